@@ -10,7 +10,7 @@ set(OUTPACE_CONTENT_DIR ${PROJECT_BINARY_DIR}/share/outpace)
 find_program(CCACHE ccache)
 if(CCACHE)
     # Relative paths let every checkout of the project share one cache.
-    set(CMAKE_CXX_COMPILER_LAUNCHER ${CCACHE} base_dir=${PROJECT_SOURCE_DIR} hash_dir=false)
+    set(CMAKE_CXX_COMPILER_LAUNCHER env CCACHE_BASEDIR=${PROJECT_SOURCE_DIR} CCACHE_NOHASHDIR=1 ${CCACHE})
 endif()
 
 # No fused multiply-add: prices and powers are exact single-precision results, the same on every machine.
