@@ -15,6 +15,8 @@ endif()
 
 # No fused multiply-add: prices and powers are exact single-precision results, the same on every machine.
 add_compile_options(-ffp-contract=off -Wall -Wextra -Wno-missing-field-initializers -Werror)
+# The standard library of Debian 12 trips this warning itself, in std::stable_sort.
+add_compile_options(-Wno-deprecated-declarations)
 add_link_options(-fuse-ld=mold)
 
 if(OUTPACE_SANITIZE)
