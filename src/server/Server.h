@@ -1,0 +1,41 @@
+#pragma once
+
+#include "server/HostAndPort.h"
+
+#include <functional>
+#include <memory>
+
+/// The game server (HTTP) and the room server (UDP) together, serving from threads of their own from construction to
+/// destruction. `outpace-server` is this class behind a command line, and the game embeds it when it is given no
+/// other server.
+class Server {
+public:
+    struct Options {
+        /// Holds the accounts; made when missing. Keep it outside the folders that the game wipes.
+        std::string dataFolder;
+        /// The baked content, whose "Server" folder has the packaged configuration, news and avatars.
+        std::string contentFolder;
+        HostAndPort http;
+        HostAndPort rooms;
+        /// Unix seconds, read on the server's threads. The system's clock when empty.
+        std::function<std::int64_t()> clock;
+    };
+
+    /// Both servers answer by the time it returns. Throws `std::runtime_error` when the data folder cannot be used or
+    /// an address cannot be bound.
+    explicit Server(const Options& options);
+
+    /// Stops at once, whatever connections are open.
+    ~Server();
+
+    /// Where the servers are bound, with the ports that they were given.
+    HostAndPort Http() const;
+    HostAndPort Rooms() const;
+
+    /// The game server's URL for a caller on this machine, ending with "/".
+    std::string BaseUrl() const;
+
+private:
+    struct Services;
+    std::unique_ptr<Services> services;
+};

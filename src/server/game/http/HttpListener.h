@@ -1,0 +1,51 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+
+namespace GameServer {
+
+struct HttpRequest {
+    std::string path;                ///< Decoded, without the query.
+    std::optional<std::string> body; ///< Nothing for a GET.
+    std::string token;
+    std::string host;         ///< The Host header, as the caller sent it.
+    std::string localAddress; ///< This machine's address on the caller's connection.
+};
+
+struct HttpReply {
+    static constexpr int Ok = 200;
+    static constexpr int NotFound = 404;
+    static constexpr int InternalError = 500;
+
+    int status = NotFound;
+    std::string contentType;
+    std::string body;
+};
+
+/// Serves HTTP over IPv4 on threads of its own, one request a connection, each bounded in bytes and in time.
+class HttpListener {
+public:
+    static constexpr size_t MaxBodyBytes = 1 << 20;
+
+    /// Called on several threads at once. An exception is logged and answered with status 500.
+    using Handler = std::function<HttpReply(const HttpRequest&)>;
+
+    /// Accepts connections by the time it returns. Port 0 takes a free one. Throws `std::runtime_error` when the
+    /// address cannot be bound.
+    HttpListener(const std::string& host, std::uint16_t port, Handler handler);
+
+    /// Lets the running handlers finish and waits for no caller.
+    ~HttpListener();
+
+    std::uint16_t Port() const;
+
+private:
+    class Implementation;
+    std::unique_ptr<Implementation> implementation;
+};
+
+} // namespace GameServer

@@ -1,0 +1,85 @@
+#include "server/game/store/Database.h"
+
+namespace GameServer {
+namespace {
+
+constexpr int BusyTimeoutMilliseconds = 5000;
+
+constexpr auto Schema = R"sql(
+    PRAGMA journal_mode = WAL;
+    PRAGMA synchronous = FULL;
+    PRAGMA foreign_keys = ON;
+
+    CREATE TABLE IF NOT EXISTS facts (name TEXT PRIMARY KEY, value NOT NULL);
+
+    CREATE TABLE IF NOT EXISTS accounts (
+        id INTEGER PRIMARY KEY,
+        username TEXT NOT NULL UNIQUE,
+        nickname TEXT NOT NULL DEFAULT '',
+        status TEXT NOT NULL DEFAULT '',
+        avatar TEXT NOT NULL DEFAULT '0');
+
+    CREATE TABLE IF NOT EXISTS devices (
+        account INTEGER PRIMARY KEY REFERENCES accounts,
+        device_digest TEXT NOT NULL UNIQUE,
+        token_digest TEXT NOT NULL UNIQUE,
+        former_token_digest TEXT);
+
+    CREATE TABLE IF NOT EXISTS saves (
+        account INTEGER PRIMARY KEY REFERENCES accounts,
+        gems INTEGER NOT NULL,
+        golds INTEGER NOT NULL,
+        private_data TEXT NOT NULL,
+        public_data TEXT NOT NULL);
+
+    -- The running season. A changed score gets a new arrival, which breaks ties.
+    CREATE TABLE IF NOT EXISTS standings (
+        arrival INTEGER PRIMARY KEY,
+        account INTEGER NOT NULL UNIQUE REFERENCES accounts,
+        score INTEGER NOT NULL);
+    CREATE INDEX IF NOT EXISTS standings_by_score ON standings (score DESC);
+
+    -- How many players hold each score, so that a rank is a sum over scores and not a count of players.
+    CREATE TABLE IF NOT EXISTS tallies (score INTEGER PRIMARY KEY, players INTEGER NOT NULL);
+    CREATE TRIGGER IF NOT EXISTS tally_arrival AFTER INSERT ON standings BEGIN
+        INSERT INTO tallies VALUES (new.score, 1) ON CONFLICT DO UPDATE SET players = players + 1;
+    END;
+    CREATE TRIGGER IF NOT EXISTS tally_departure AFTER DELETE ON standings BEGIN
+        UPDATE tallies SET players = players - 1 WHERE score = old.score;
+    END;
+
+    -- The latest finished season of each player.
+    CREATE TABLE IF NOT EXISTS results (
+        account INTEGER PRIMARY KEY REFERENCES accounts,
+        season INTEGER NOT NULL,
+        score INTEGER NOT NULL,
+        rank INTEGER NOT NULL,
+        claimed INTEGER NOT NULL DEFAULT 0);
+    CREATE INDEX IF NOT EXISTS results_by_rank ON results (season, rank);
+
+    -- A row is one viewer's view of one car.
+    CREATE TABLE IF NOT EXISTS marks (
+        owner INTEGER NOT NULL REFERENCES accounts,
+        car INTEGER NOT NULL,
+        viewer INTEGER NOT NULL REFERENCES accounts,
+        liked INTEGER NOT NULL DEFAULT 0,
+        PRIMARY KEY (owner, car, viewer)) WITHOUT ROWID;
+
+    -- One row for each side of a friendship, with what the friend left for the owner.
+    CREATE TABLE IF NOT EXISTS friendships (
+        id INTEGER PRIMARY KEY,
+        owner INTEGER NOT NULL REFERENCES accounts,
+        friend INTEGER NOT NULL REFERENCES accounts,
+        data TEXT NOT NULL DEFAULT '',
+        UNIQUE (owner, friend));
+)sql";
+
+} // namespace
+
+Database::Database(const std::string& path)
+    : connection{path, SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE, BusyTimeoutMilliseconds}
+{
+    connection.exec(Schema);
+}
+
+} // namespace GameServer

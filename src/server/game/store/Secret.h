@@ -1,0 +1,33 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace GameServer {
+
+class Database;
+
+/// The random value from which every token, transfer key and stored digest is derived. It lives in a file of its own
+/// that only the server's user can read, so a copy of the database alone opens no account.
+class Secret {
+public:
+    /// Reads the file, or makes it for a new database. Throws `std::runtime_error` when the file is not the one that
+    /// the database was made with: serving on would hand every player a new account, which wipes their device.
+    Secret(const std::string& path, Database& database);
+
+    /// A one-way digest of the text in hexadecimal, unrelated to that of the same text for any other purpose.
+    std::string Hash(std::string_view purpose, std::string_view text) const;
+
+    /// The same digest as a word of at most 32 characters from the alphabet.
+    std::string Word(std::string_view purpose, std::string_view text, std::string_view alphabet, size_t length) const;
+
+    /// Compares in a time that does not tell where the texts differ.
+    static bool Matches(std::string_view guess, std::string_view truth);
+
+private:
+    std::string Sign(std::string_view purpose, std::string_view text) const;
+
+    std::string key;
+};
+
+} // namespace GameServer

@@ -1,0 +1,426 @@
+#include "engine/base/Files.h"
+#include "server/Server.h"
+#include "server/game/api/ScoreHash.h"
+
+#include <gmock/gmock.h>
+#include <httplib.h>
+#include <nlohmann/json.hpp>
+
+#include <filesystem>
+
+namespace {
+
+using Json = nlohmann::json;
+using Names = std::vector<std::string>;
+using testing::MatchesRegex;
+
+constexpr std::int64_t Day = 24 * 60 * 60;
+constexpr std::int64_t Week = 7 * Day;
+constexpr std::int64_t Monday = 1'798'416'000; // 28 December 2026, 00:00 UTC
+const Json Total{{"name", "total"}};
+
+struct Player {
+    std::string token;
+    std::string name;
+    std::string key;
+};
+
+Names NamesIn(const Json& rows)
+{
+    Names names;
+    for (const Json& row : rows)
+        names.push_back(row["username"]);
+    return names;
+}
+
+/// A real server on loopback, with a folder and a clock of its own.
+class GameServerTest : public testing::Test {
+protected:
+    void SetUp() override
+    {
+        folder = testing::TempDir() + "outpace-server-XXXXXX";
+        ASSERT_NE(mkdtemp(folder.data()), nullptr);
+        options = {.dataFolder = folder + "/data", .contentFolder = folder + "/content", .clock = [this] {
+                       return now.load();
+                   }};
+        Restart();
+    }
+
+    void TearDown() override
+    {
+        server.reset();
+        std::filesystem::remove_all(folder);
+    }
+
+    void Restart()
+    {
+        server.reset();
+        server.emplace(options);
+    }
+
+    httplib::Client Client() const { return httplib::Client{HostAndPort::Loopback, server->Http().port}; }
+
+    /// The whole envelope. A null body makes a GET, and a string is sent as it is.
+    Json Send(const std::string& token, const std::string& endpoint, const Json& body = {}) const
+    {
+        const httplib::Headers headers{{"token", token}};
+        const std::string path = "/" + endpoint + ".php";
+        const std::string text = body.is_string() ? body.get<std::string>() : body.dump();
+        const auto reply =
+            body.is_null() ? Client().Get(path, headers) : Client().Post(path, headers, text, "application/json");
+        return reply && reply->status == 200 ? Json::parse(reply->body) : Json{{"msg", "HTTP error"}};
+    }
+
+    std::string Message(const Player& player, const std::string& endpoint, const Json& body = {}) const
+    {
+        return Send(player.token, endpoint, body)["msg"];
+    }
+
+    Json Ask(const Player& player, const std::string& endpoint, const Json& body = {}) const
+    {
+        Json reply = Send(player.token, endpoint, body);
+        EXPECT_EQ(reply["msg"], "ok") << endpoint;
+        return reply["data"];
+    }
+
+    static std::string DeviceId(int device) { return fmt::format("ABCDEF{:026}", device); }
+
+    Player Login(int device) const
+    {
+        Player player{Ask({}, "login", {{"game_id", BuildSettings::GameId}, {"device_id", DeviceId(device)}})};
+        const Json profile = Ask(player, "profile-get");
+        return {player.token, profile.at("username"), profile.at("password")};
+    }
+
+    static Json Score(int score, int gain)
+    {
+        return {{"name", "total"},
+                {"score", score},
+                {"value", gain},
+                {"hash", GameServer::ScoreHash(score, gain, "total")}};
+    }
+
+    static Json Save(const Json& privateData, const Json& publicData)
+    {
+        return {{"gems", 5}, {"golds", 70}, {"private_data", privateData}, {"public_data", publicData}};
+    }
+
+    static Json Credentials(const Player& player) { return {{"username", player.name}, {"password", player.key}}; }
+
+    Json Board(const Player& player, int minScore = 0, int maxScore = 999999) const
+    {
+        return Ask(player, "league-get-leaderboard",
+                   {{"name", "total"}, {"min_score", minScore}, {"max_score", maxScore}});
+    }
+
+    void Write(const std::string& name, const std::string& text) const { Files::Write(folder + "/" + name, text); }
+
+    std::string folder;
+    std::atomic<std::int64_t> now = Monday + Day;
+    Server::Options options;
+    std::optional<Server> server;
+};
+
+TEST_F(GameServerTest, ADeviceKeepsItsTokenAndDataAcrossRestarts)
+{
+    const Player player = Login(1);
+    EXPECT_THAT(player.name, MatchesRegex("[a-z]{6}"));
+    EXPECT_NE(Login(2).name, player.name);
+    EXPECT_EQ(Ask(player, "data-get-private"), "");
+    Ask(player, "data-set", Save("first", "shown"));
+    Ask(player, "data-set", Save("second", nullptr));
+    Ask(player, "profile-set-nickname", {{"nickname", "آرش'); DROP TABLE accounts;--"}});
+    Ask(player, "profile-set-status", {{"status", "away"}});
+    Ask(player, "profile-set-avatar", {{"avatar", "7"}});
+
+    Restart();
+
+    EXPECT_EQ(Login(1).token, player.token);
+    EXPECT_EQ(Ask(player, "data-get-private"), "second");
+    EXPECT_EQ(Ask(Login(2), "data-get-public", {{"username", player.name}}), "shown");
+    EXPECT_EQ(Ask(player, "profile-get"), (Json{{"username", player.name},
+                                                {"password", player.key},
+                                                {"nickname", "آرش'); DROP TABLE accounts;--"},
+                                                {"status", "away"},
+                                                {"avatar", "7"}}));
+}
+
+TEST_F(GameServerTest, WhatWasAnsweredSurvivesAKill)
+{
+    const Player player = Login(1);
+    server.reset();
+    const auto saveAndDie = [&] {
+        Restart();
+        Ask(player, "data-set", Save("last words", ""));
+        raise(SIGKILL);
+    };
+    EXPECT_EXIT(saveAndDie(), testing::KilledBySignal(SIGKILL), "");
+    Restart();
+    EXPECT_EQ(Ask(player, "data-get-private"), "last words");
+}
+
+TEST_F(GameServerTest, StoresNoCredentialsAndNeedsItsOwnSecret)
+{
+    const Player player = Login(1);
+    server.reset();
+    const std::string stored = Files::Read(folder + "/data/outpace.db").value();
+    ASSERT_NE(stored.find(player.name), std::string::npos);
+    for (const std::string& secret : {player.token, player.key, DeviceId(1)})
+        EXPECT_EQ(stored.find(secret), std::string::npos);
+
+    std::filesystem::remove(folder + "/data/secret.key");
+    EXPECT_THROW(Restart(), std::runtime_error);
+}
+
+TEST_F(GameServerTest, OnlyTimeAndLoginWorkWithoutAToken)
+{
+    const Player player = Login(1);
+    EXPECT_EQ(Ask({}, "time"), now.load());
+    for (const Player& stranger : {Player{}, Player{player.token + "0"}}) {
+        for (const char* endpoint : {"profile-get", "data-get-private", "social-get-private", "friends-get"})
+            EXPECT_EQ(Message(stranger, endpoint), "invalid_token") << endpoint;
+        for (const char* endpoint :
+             {"transfer", "profile-set-nickname", "profile-set-status", "profile-set-avatar", "data-set",
+              "data-get-public", "league-get-info", "league-get-leaderboard", "league-set-score", "league-set-rewarded",
+              "social-get-public", "social-set", "friends-add", "friends-post-data"})
+            EXPECT_EQ(Message(stranger, endpoint, Credentials(player)), "invalid_token") << endpoint;
+    }
+    EXPECT_EQ(Send("", "login", {{"game_id", "another"}, {"device_id", DeviceId(1)}}),
+              (Json{{"msg", "invalid_params"}, {"data", "invalid"}}));
+}
+
+TEST_F(GameServerTest, ATransferMovesTheAccountAndCanBeRepeated)
+{
+    const Player moved = Login(1);
+    const Player caller = Login(2);
+    Ask(moved, "data-set", Save("progress", ""));
+    EXPECT_EQ(Ask(moved, "transfer", Credentials(moved)), moved.token);
+
+    const Player arrived{Ask(caller, "transfer", Credentials(moved))};
+
+    EXPECT_EQ(Ask(caller, "transfer", Credentials(moved)), arrived.token);
+    EXPECT_EQ(Login(2).token, arrived.token);
+    EXPECT_EQ(Ask(arrived, "data-get-private"), "progress");
+    EXPECT_EQ(Message(caller, "data-set", Save("stale", "")), "invalid_token");
+    EXPECT_EQ(Message(caller, "transfer", {{"username", moved.name}, {"password", "wrong"}}), "invalid_userpass");
+    EXPECT_EQ(Message(moved, "data-get-private"), "invalid_token");
+    const Player fresh = Login(1);
+    EXPECT_NE(fresh.name, moved.name);
+    EXPECT_NE(fresh.token, moved.token);
+
+    Ask(fresh, "transfer", Credentials(caller));
+    EXPECT_EQ(Login(1).name, caller.name);
+}
+
+TEST_F(GameServerTest, GuessesAreSlowedForTheGuesserAndForTheTarget)
+{
+    const Player target = Login(1);
+    const Player guesser = Login(2);
+    const Player bystander = Login(3);
+    for (int guess = 0; guess < 5; ++guess)
+        EXPECT_EQ(Message(guesser, "transfer", {{"username", target.name}, {"password", "wrong"}}), "invalid_userpass");
+
+    EXPECT_EQ(Message(guesser, "transfer", Credentials(bystander)), "invalid_userpass");
+    EXPECT_EQ(Message(bystander, "transfer", Credentials(target)), "invalid_userpass");
+    now += 4;
+    EXPECT_EQ(Message(bystander, "transfer", Credentials(target)), "ok");
+}
+
+TEST_F(GameServerTest, AScorePostCountsOnceAndOnlyWhenSigned)
+{
+    const Player player = Login(1);
+    Json post = Score(1000, 25);
+    EXPECT_EQ(post["hash"], "a775601b4493490fa76583d2d3c0ff0c");
+    EXPECT_EQ(Ask(player, "league-set-score", post), 1025);
+    EXPECT_EQ(Ask(player, "league-set-score", post), 1025);
+
+    post["score"] = 1025;
+    for (const Json& refused : {post, Score(1025, 101), Score(1025, -101)})
+        EXPECT_EQ(Message(player, "league-set-score", refused), "invalid_params");
+
+    for (int score = 1025; score > 0; score -= 100)
+        EXPECT_EQ(Ask(player, "league-set-score", Score(score, -100)), std::max(0, score - 100));
+}
+
+TEST_F(GameServerTest, ASeasonsResultWaitsUntilItIsClaimed)
+{
+    const Player second = Login(1);
+    const Player first = Login(2);
+    Ask(second, "league-set-score", Score(1000, 10));
+    Ask(first, "league-set-score", Score(1000, 30));
+    const auto info = [](std::int64_t start, int score, int rank, int endScore, int endRank) {
+        return Json{{"start_time", start}, {"duration", Week},      {"score", score},
+                    {"rank", rank},        {"end_score", endScore}, {"end_rank", endRank}};
+    };
+
+    now = Monday + Week - 1;
+    EXPECT_EQ(Ask(second, "league-get-info", Total), info(Monday, 1010, 2, 0, 0));
+    now += 1;
+    EXPECT_EQ(Ask(second, "league-get-info", Total), info(Monday + Week, 1000, 1, 1010, 2));
+    EXPECT_EQ(NamesIn(Board(second)["last"]), (Names{first.name, second.name}));
+    Ask(second, "league-set-rewarded", Total);
+    Ask(second, "league-set-rewarded", Total);
+    now = Monday; // A clock that is set back reopens nothing.
+    EXPECT_EQ(Ask(second, "league-get-info", Total), info(Monday + Week, 1000, 1, 0, 0));
+
+    now = Monday + 5 * Week;
+    EXPECT_EQ(Ask(first, "league-get-info", Total), info(Monday + 5 * Week, 1000, 1, 1030, 1));
+    EXPECT_EQ(NamesIn(Board(first)["last"]), Names{second.name});
+}
+
+TEST_F(GameServerTest, EveryLeaderboardAgreesWithOneOrder)
+{
+    constexpr int Count = 105;
+    std::multimap<int, Player, std::greater<>> byScore; // Equal scores stay in the order of their arrival.
+    for (int device = 0; device < Count; ++device) {
+        const Player player = Login(device);
+        byScore.emplace(Ask(player, "league-set-score", Score(1000, device * 5 % 7 - 3)), player);
+    }
+    const std::vector<std::pair<int, Player>> order{byScore.begin(), byScore.end()};
+    const auto rows = [&](int from, int to) {
+        Json list = Json::array();
+        for (int index = std::max(from, 0); index < std::min(to, Count); ++index)
+            list.push_back({{"username", order[index].second.name},
+                            {"nickname", ""},
+                            {"status", ""},
+                            {"avatar", "0"},
+                            {"score", order[index].first},
+                            {"rank", index + 1}});
+        return list;
+    };
+
+    for (const int index : {0, 4, 15, 29, 52, 100, Count - 1}) {
+        const Json board = Board(order[index].second, 1000, 1002);
+        EXPECT_EQ(board["current"], rows(index - 10, index + 11)) << index;
+        EXPECT_EQ(board["top100"], rows(0, 100));
+        EXPECT_EQ(board["total"], rows(30, 60));
+        EXPECT_EQ(Ask(order[index].second, "league-get-info", Total)["rank"], index + 1);
+    }
+}
+
+TEST_F(GameServerTest, ViewsAndLikesCountOncePerViewer)
+{
+    const Player owner = Login(1);
+    const Player fan = Login(2);
+    const Player critic = Login(3);
+    Ask(owner, "data-set", Save("secret", "garage"));
+    const auto mark = [&](const Player& viewer, int view, int like) {
+        const Json change{{"asset_id", 25}, {"view", view}, {"like", like}};
+        return Message(viewer, "social-set", {{"username", owner.name}, {"changes", Json::array({change})}});
+    };
+    mark(fan, 1, 1);
+    mark(fan, 1, 1);
+    mark(fan, 1, 0);
+    mark(critic, 1, 1);
+    mark(critic, 0, -1);
+    mark(critic, 0, -1);
+    EXPECT_EQ(mark(owner, 1, 1), "invalid_params");
+
+    Json garage = R"({"data": "garage", "assets": [{"asset": "c25", "asset_id": 25, "views": 2, "likes": 1}],
+                      "likes": [{"asset": "c25", "asset_id": 25, "liked": 1}]})"_json;
+    EXPECT_EQ(Ask(fan, "social-get-public", {{"username", owner.name}}), garage);
+    garage["likes"][0]["liked"] = 0;
+    EXPECT_EQ(Ask(critic, "social-get-public", {{"username", owner.name}}), garage);
+    garage["likes"].clear();
+    EXPECT_EQ(Ask(owner, "social-get-private"), garage);
+}
+
+TEST_F(GameServerTest, OnlyFriendsLeaveAndPickData)
+{
+    const Player sender = Login(1);
+    const Player receiver = Login(2);
+    const Json gift{{"username", receiver.name}, {"data", "fuel"}};
+    EXPECT_EQ(Message(sender, "friends-post-data", gift), "invalid_params");
+    const Json friendship = Ask(sender, "friends-add", {{"username", receiver.name}});
+    EXPECT_EQ(Ask(sender, "friends-add", {{"username", receiver.name}}), friendship);
+    Ask(sender, "friends-post-data", gift);
+
+    const Json friends = Ask(receiver, "friends-get");
+    ASSERT_EQ(NamesIn(friends), Names{sender.name});
+    const Json pick{{"id", std::stoi(friends[0]["id"].get<std::string>())}};
+    EXPECT_EQ(Ask(receiver, "friends-post-data", pick), "fuel");
+    EXPECT_EQ(Message(sender, "friends-post-data", pick), "invalid_params");
+}
+
+TEST_F(GameServerTest, MalformedInputChangesNothing)
+{
+    const Player player = Login(1);
+    const Player other = Login(2);
+    Ask(player, "data-set", Save("kept", "kept"));
+    const Json goodThenBad = R"([{"asset_id": 1, "view": 1, "like": 1}, {"asset_id": 2, "view": 1, "like": 5}])"_json;
+    const std::pair<const char*, Json> cases[] = {
+        {"login", {{"game_id", BuildSettings::GameId}, {"device_id", ""}}},
+        {"data-set", "{\"gems\": 1"},
+        {"data-set", "[]"},
+        {"data-set", std::string(500'000, '[')},
+        {"data-set", Save("lost", 7)},
+        {"data-set", Save(std::string(300'000, 'x'), "")},
+        {"data-set", R"({"gems": 18446744073709551615, "golds": 0, "private_data": "lost", "public_data": ""})"},
+        {"profile-set-nickname", {{"nickname", "two\nlines"}}},
+        {"profile-set-nickname", "{\"nickname\": \"\xff\"}"},
+        {"profile-set-avatar", {{"avatar", "../7"}}},
+        {"league-get-info", {{"name", "another"}}},
+        {"social-get-public", {{"username", "' OR 1 --"}}},
+        {"social-set", {{"username", other.name}, {"changes", goodThenBad}}},
+        {"friends-add", {{"username", player.name}}},
+    };
+    for (const auto& [endpoint, body] : cases)
+        EXPECT_EQ(Message(player, endpoint, body), "invalid_params") << endpoint;
+    EXPECT_EQ(Message(player, "data-set", Save("lost", "").dump() + std::string(2 << 20, ' ')), "HTTP error");
+    EXPECT_EQ(Message(player, "data-set"), "HTTP error");
+
+    EXPECT_EQ(Ask(player, "data-get-private"), "kept");
+    EXPECT_EQ(Ask(other, "social-get-private")["assets"], Json::array());
+}
+
+TEST_F(GameServerTest, ServesItsFilesAndNoOthers)
+{
+    Write("content/Server/news.txt", "packaged");
+    Write("content/Server/avatars/3.jpg", "picture");
+    Write("data/private.jpg", "private");
+    EXPECT_EQ(Client().Get("/configs/85/ww_news.txt?639000000")->body, "packaged");
+    Write("data/news.txt", "replaced");
+    EXPECT_EQ(Client().Get("/configs/85/ww_news.txt")->body, "replaced");
+    EXPECT_EQ(Client().Get("/avatars/3.jpg")->body, "picture");
+
+    std::filesystem::create_directory(folder + "/data/avatars");
+    for (const char* path : {"/avatars/4.jpg", "/avatars/../private.jpg", "/avatars/%2e%2e/private.jpg", "/secret.key",
+                             "/configs/85/ww_secret.key", "/configs/ww_news.txt", "/"})
+        EXPECT_EQ(Client().Get(path)->status, 404) << path;
+}
+
+TEST_F(GameServerTest, TheConfigurationTellsWhereTheRoomsAre)
+{
+    Write("content/Server/config.txt", R"({"fuel": {"count": 7}, "realtime": {"baseJoinTimeout": 9}})");
+    const auto config = [&](const std::string& host) {
+        return Json::parse(Client().Get("/configs/85/ww_config.txt", {{"Host", host}})->body);
+    };
+    const auto rooms = [&](const char* host) { return HostAndPort{host, server->Rooms().port}.ToString(); };
+    EXPECT_EQ(config("192.0.2.1"), (Json{{"fuel", {{"count", 7}}},
+                                         {"realtime", {{"baseJoinTimeout", 9}, {"address", rooms("127.0.0.1")}}}}));
+
+    options.rooms.host = HostAndPort::AnyHost;
+    Restart();
+    EXPECT_EQ(config("192.0.2.1:8470")["realtime"]["address"], rooms("192.0.2.1"));
+    EXPECT_EQ(config("races.example")["realtime"]["address"], rooms("127.0.0.1"));
+
+    Write("data/config.txt", R"({"realtime": {"address": "192.0.2.7:9"}})");
+    EXPECT_EQ(config("192.0.2.1")["realtime"]["address"], "192.0.2.7:9");
+}
+
+TEST_F(GameServerTest, OwnsItsPortUntilItStops)
+{
+    options.http = server->Http();
+    EXPECT_THROW(Server{options}, std::runtime_error);
+    Login(1);
+    EXPECT_NO_THROW(Restart());
+}
+
+TEST(HostAndPort, ParsesOnlyAHostAndAPort)
+{
+    EXPECT_EQ(HostAndPort::Parse("localhost:65535").value().Resolved().ToString(), "127.0.0.1:65535");
+    for (const char* text : {"", "host", "host:", ":80", "host:65536", "host:-1", "host:80x"})
+        EXPECT_FALSE(HostAndPort::Parse(text)) << text;
+}
+
+} // namespace
