@@ -11,3 +11,9 @@ outpace_setting(text ScoreSalt "k7Qe2LmZ9xA" "The salt of the score hash.")
 
 outpace_setting(int IntegrityMultiplier 40503 "Multiplier of the room protocol's login and logout sum.")
 outpace_setting(int IntegrityAddend 2027 "Addend of the room protocol's login and logout sum.")
+
+# Saved games are unreadable, and devices unknown to the server, once these change.
+outpace_setting(text DeviceIdKey "r4Tq9-Xw2Lb7e" "Mixed into the device id; 13 characters.")
+outpace_setting(text FirstSalt "Vd3_p8Kz1" "Mixed into the salt of signed JSON; 9 characters.")
+outpace_setting(text SecondSalt "m6Ys-0Hc5uRj2N" "Mixed into the salt of signed JSON; 14 characters.")
+outpace_setting(text ScramblingKey "G7w-Zp2eK9x_Qb4Tn8Lc1Vh5Ry3Ma6" "Scrambles preferences and saved files; 30 characters.")

@@ -1,0 +1,5 @@
+#include "core/dev/Plugin.h"
+
+#include "engine/base/Types.h"
+
+HALVIK_REGISTER(Plugin)
