@@ -80,7 +80,8 @@ std::string GetPersianDateTime(std::tm dateTime)
     const int year = field(UCAL_YEAR);
     if (U_FAILURE(status) || year < 1)
         return {};
-    return fmt::format("{}/{}/{} {}:{}", year, field(UCAL_MONTH) + 1, field(UCAL_DATE), dateTime.tm_hour, dateTime.tm_min);
+    return fmt::format("{}/{}/{} {}:{}", year, field(UCAL_MONTH) + 1, field(UCAL_DATE), dateTime.tm_hour,
+                       dateTime.tm_min);
 }
 
 } // namespace CoreEx

@@ -112,8 +112,11 @@ std::string PreparePath(std::string_view path, bool checkEndSeparator)
 
 std::string MakeRelative(std::string_view path, std::string_view referencePath)
 {
-    const auto absolute = [](const std::string& text) { return (std::filesystem::path{"/"} / text).lexically_normal(); };
-    const auto relative = absolute(PreparePath(path, false)).lexically_relative(absolute(PreparePath(referencePath, true)));
+    const auto absolute = [](const std::string& text) {
+        return (std::filesystem::path{"/"} / text).lexically_normal();
+    };
+    const auto relative =
+        absolute(PreparePath(path, false)).lexically_relative(absolute(PreparePath(referencePath, true)));
     return Escape(relative.string(), R"("#%<>?^`{|})");
 }
 
