@@ -1,0 +1,87 @@
+#include "engine/scene/Scene.h"
+
+#include "engine/assets/Resources.h"
+#include "engine/base/Files.h"
+#include "engine/base/Text.h"
+#include "engine/scene/World.h"
+
+inline namespace Engine {
+namespace Scene {
+namespace {
+
+int current = -1;
+std::optional<int> requested;
+
+const std::map<int, std::string>& PathsByNumber()
+{
+    static const auto paths = [] {
+        constexpr std::string_view Extension = ".yaml";
+        std::map<int, std::string> found;
+        for (const std::string& file : Files::List(Resources::Folder() + "/Scenes"))
+            if (const auto number = Text::Parse<int>(file.substr(0, file.find('_'))); number && file.ends_with(Extension))
+                found.emplace(*number, "Scenes/" + file.substr(0, file.size() - Extension.size()));
+        return found;
+    }();
+    return paths;
+}
+
+} // namespace
+
+int Count()
+{
+    return PathsByNumber().empty() ? 0 : PathsByNumber().rbegin()->first + 1;
+}
+
+int Current()
+{
+    return current;
+}
+
+void Load(int number)
+{
+    requested = number;
+}
+
+void KeepAcrossLoads(SceneObject& object)
+{
+    World::Get().Keep(object);
+}
+
+std::vector<SceneObject*> Roots()
+{
+    return World::Get().Roots();
+}
+
+SceneObject* Find(std::string_view name)
+{
+    SceneObject* found = nullptr;
+    for (SceneObject* root : Roots()) {
+        root->ForEachInTree([&](SceneObject& object) {
+            if (!found && object.IsActive() && object.Name() == name)
+                found = &object;
+        });
+    }
+    return found;
+}
+
+bool LoadRequested()
+{
+    if (!requested)
+        return false;
+    const int number = *std::exchange(requested, std::nullopt);
+    const auto path = PathsByNumber().find(number);
+    const SceneObject* scene = path == PathsByNumber().end() ? nullptr : Resources::LoadTemplate(path->second);
+    if (!scene) {
+        Log::Error("[Scene] there is no scene {}", number);
+        return false;
+    }
+
+    World& world = World::Get();
+    world.DestroyScene(false);
+    current = number;
+    world.EnterChildren(world.CopyDormant(*scene));
+    return true;
+}
+
+} // namespace Scene
+} // namespace Engine
