@@ -6,7 +6,7 @@ inline namespace Engine {
 
 /// Reads fields from content, resolving the assets, objects and templates that they name. Throws DataError.
 class ContentReader final : public ReadContext {
-  public:
+public:
     /// origin is the object whose component is being read; a data asset has none and can name only templates.
     explicit ContentReader(SceneObject* origin = nullptr) : origin{origin} {}
 
@@ -20,7 +20,7 @@ class ContentReader final : public ReadContext {
     /// Runs a check, and points what it throws at the node.
     static void CheckAt(const DataNode& node, const std::function<void()>& check);
 
-  private:
+private:
     SceneObject* Resolve(const DataNode& node) const;
 
     SceneObject* origin;

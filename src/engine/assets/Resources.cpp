@@ -12,7 +12,8 @@ inline namespace Engine {
 namespace Resources {
 namespace {
 
-template <class Value> using ByPath = std::map<std::string, Value, std::less<>>;
+template <class Value>
+using ByPath = std::map<std::string, Value, std::less<>>;
 
 struct FileType {
     Shared<Asset> (*load)(const std::string&);

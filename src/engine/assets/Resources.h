@@ -5,8 +5,8 @@
 /// Says how resources of a type with a file format of its own are read: `Shared<Type> load(const std::string& path)`,
 /// which answers null when there is no such file and throws when it is malformed.
 #define HALVIK_RESOURCE_LOADER(Type, load)                                                                             \
-    [[maybe_unused]] static const bool HALVIK_JOIN(hasLoader, __LINE__) =                                              \
-        ::Engine::Resources::AddLoader(typeid(Type), [](const std::string& path) -> Shared<Asset> { return load(path); });
+    [[maybe_unused]] static const bool HALVIK_JOIN(hasLoader, __LINE__) = ::Engine::Resources::AddLoader(              \
+        typeid(Type), [](const std::string& path) -> Shared<Asset> { return load(path); });
 
 inline namespace Engine {
 
@@ -27,7 +27,8 @@ int FilesRead();
 Shared<Asset> Load(std::string_view path, const std::type_info& type);
 
 /// Null also when the resource is of another type.
-template <std::derived_from<Asset> T> Shared<T> Load(std::string_view path)
+template <std::derived_from<Asset> T>
+Shared<T> Load(std::string_view path)
 {
     return std::dynamic_pointer_cast<T>(Load(path, typeid(T)));
 }
@@ -36,7 +37,8 @@ template <std::derived_from<Asset> T> Shared<T> Load(std::string_view path)
 SceneObject* LoadTemplate(std::string_view path);
 
 /// The component on the root of a template.
-template <class T> T* LoadTemplate(std::string_view path)
+template <class T>
+T* LoadTemplate(std::string_view path)
 {
     const SceneObject* root = LoadTemplate(path);
     return root ? root->GetComponent<T>() : nullptr;

@@ -20,11 +20,11 @@ struct NamedAnchor {
 };
 
 constexpr NamedAnchor NamedAnchors[] = {
-    {"top-left", {0, 1, 0, 1}},       {"top", {0.5, 1, 0.5, 1}},        {"top-right", {1, 1, 1, 1}},
-    {"left", {0, 0.5, 0, 0.5}},       {"center", {0.5, 0.5, 0.5, 0.5}}, {"right", {1, 0.5, 1, 0.5}},
-    {"bottom-left", {0, 0, 0, 0}},    {"bottom", {0.5, 0, 0.5, 0}},     {"bottom-right", {1, 0, 1, 0}},
-    {"stretch", {0, 0, 1, 1}},        {"stretch-x", {0, 0.5, 1, 0.5}},  {"stretch-y", {0.5, 0, 0.5, 1}},
-    {"stretch-top", {0, 1, 1, 1}},    {"stretch-bottom", {0, 0, 1, 0}}, {"stretch-left", {0, 0, 0, 1}},
+    {"top-left", {0, 1, 0, 1}},     {"top", {0.5, 1, 0.5, 1}},        {"top-right", {1, 1, 1, 1}},
+    {"left", {0, 0.5, 0, 0.5}},     {"center", {0.5, 0.5, 0.5, 0.5}}, {"right", {1, 0.5, 1, 0.5}},
+    {"bottom-left", {0, 0, 0, 0}},  {"bottom", {0.5, 0, 0.5, 0}},     {"bottom-right", {1, 0, 1, 0}},
+    {"stretch", {0, 0, 1, 1}},      {"stretch-x", {0, 0.5, 1, 0.5}},  {"stretch-y", {0.5, 0, 0.5, 1}},
+    {"stretch-top", {0, 1, 1, 1}},  {"stretch-bottom", {0, 0, 1, 0}}, {"stretch-left", {0, 0, 0, 1}},
     {"stretch-right", {1, 0, 1, 1}}};
 
 /// Without an anchor, a rectangle that has a size is centred and any other fills its parent.

@@ -8,11 +8,11 @@ inline namespace Engine {
 ///
 /// Every object and component exists before any field is read, so a reference may point forwards.
 class TemplateBuilder {
-  public:
+public:
     /// root is set as soon as it exists, so that templates may refer to each other.
     void Build(const DataNode& node, std::string name, Ref<SceneObject>& root);
 
-  private:
+private:
     void BuildObject(SceneObject& object, const DataNode& node);
     void AddComponent(SceneObject& object, const DataNode& node);
 

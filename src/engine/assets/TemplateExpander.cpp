@@ -37,7 +37,8 @@ std::span<DataNode> ChildrenOf(DataNode& object)
 }
 
 /// Breadth first, so the nearest match wins.
-template <class Test> DataNode* FindDescendant(DataNode& object, Test test)
+template <class Test>
+DataNode* FindDescendant(DataNode& object, Test test)
 {
     std::vector queue{&object};
     for (std::size_t index = 0; index < queue.size(); ++index) {

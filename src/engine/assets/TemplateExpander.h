@@ -9,11 +9,11 @@ inline namespace Engine {
 /// Turns a template file into a plain tree of objects, by working out `params`, theme values, `use`, `with`,
 /// `override`, `slot`, `when` and `unless` (see docs/content.md). Knows nothing of components. Throws DataError.
 class TemplateExpander {
-  public:
+public:
     /// Nothing when there is no such file. A scene's list of objects becomes the children of one root.
     std::optional<DataNode> Expand(const std::string& path);
 
-  private:
+private:
     const DataNode* Parsed(const std::string& path);
     DataNode Instance(DataNode root, const DataNode& arguments, int depth);
     void Substitute(DataNode& node, const DataNode& parameters);

@@ -33,9 +33,9 @@ float Eased(AnimationTrack::Ease ease, float t)
 /// The floats that a field consists of; none for any other type.
 std::span<float> Channels(const Field& field)
 {
-    const std::size_t count = field.As<float>()  ? 1
-                              : field.As<Vec2>() ? 2
-                              : field.As<Vec3>() ? 3
+    const std::size_t count = field.As<float>()                       ? 1
+                              : field.As<Vec2>()                      ? 2
+                              : field.As<Vec3>()                      ? 3
                               : field.As<Vec4>() || field.As<Color>() ? 4
                                                                       : 0;
     return {static_cast<float*>(field.value), count};
@@ -46,7 +46,7 @@ std::pair<Component*, std::span<float>> FindField(const SceneObject& object, std
     const std::size_t dot = property.find('.');
     const TypeInfo* type = TypeInfo::Find(property.substr(0, dot));
     for (const auto& component : object.Components())
-        if (type && *type->id == typeid(*std::to_address(component)))
+        if (type && *type->id == component->ClassId())
             for (const Field& field : type->fieldsOf(*component))
                 if (field.name == property.substr(dot + 1) && !Channels(field).empty())
                     return {component.get(), Channels(field)};

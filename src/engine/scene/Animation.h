@@ -18,8 +18,8 @@ struct AnimationTrack {
 
     /// By default the animation's own object.
     Ref<SceneObject> target;
-    /// "position", "rotation", "scale", "at", "size", "active", or a number, vector or colour field of a component, such
-    /// as "PanelGroup.alpha".
+    /// "position", "rotation", "scale", "at", "size", "active", or a number, vector or colour field of a component,
+    /// such as "PanelGroup.alpha".
     std::string property;
     Ease ease = Ease::Smooth;
     std::vector<Key> keys;
@@ -40,7 +40,7 @@ struct AnimationClip {
 
 /// Plays named clips, one at a time. A clip that ends leaves its last values.
 class Animation final : public Component {
-  public:
+public:
     /// Null for an unknown name. The clip lives as long as this component.
     const AnimationClip* Clip(std::string_view name) const;
 
@@ -54,7 +54,7 @@ class Animation final : public Component {
 
     float speed = 1;
 
-  private:
+private:
     /// A track with the means to read and write its property.
     struct Binding {
         const AnimationTrack* track;

@@ -14,9 +14,11 @@ inline namespace Engine {
 /// A constructor runs for templates too, before there is an owner or any field is read, so real work belongs in the
 /// hooks. An exception in a hook is logged and ends only that call.
 class Component : public Object {
-  public:
+public:
     SceneObject& Owner() const { return *owner; }
     const std::string& Name() const final { return owner->Name(); }
+    /// The most derived class.
+    const std::type_info& ClassId() const { return typeid(*this); }
     Ref<RectTransform> AsRect() const { return owner->AsRect(); }
     /// Switches the whole object on or off.
     void SetActive(bool value) const { owner->SetActive(value); }
@@ -25,10 +27,19 @@ class Component : public Object {
     void SetEnabled(bool value);
     bool IsActiveAndEnabled() const { return isAwake; }
 
-    template <class T> T* GetComponent() const { return owner->GetComponent<T>(); }
-    template <class T> T* GetComponentInParent() const { return owner->GetComponentInParent<T>(); }
+    template <class T>
+    T* GetComponent() const
+    {
+        return owner->GetComponent<T>();
+    }
+    template <class T>
+    T* GetComponentInParent() const
+    {
+        return owner->GetComponentInParent<T>();
+    }
 
-    template <class T> T* GetComponentInChildren(Search search = Search::ActiveOnly) const
+    template <class T>
+    T* GetComponentInChildren(Search search = Search::ActiveOnly) const
     {
         return owner->GetComponentInChildren<T>(search);
     }
@@ -42,7 +53,7 @@ class Component : public Object {
     /// Runs on templates when the build verifies the content. An exception fails the build at the component's line.
     virtual void Validate() const {}
 
-  private:
+private:
     friend class RectTransform;
     friend class World;
 
@@ -85,7 +96,8 @@ SceneObject& Instantiate(const SceneObject& original, SceneObject* parent = null
 Component& InstantiateComponent(const Component& original, SceneObject* parent);
 
 /// Copies the component's whole object, and answers the component's counterpart.
-template <std::derived_from<Component> T> T& Instantiate(const T& original, SceneObject* parent = nullptr)
+template <std::derived_from<Component> T>
+T& Instantiate(const T& original, SceneObject* parent = nullptr)
 {
     return static_cast<T&>(InstantiateComponent(original, parent));
 }
@@ -98,7 +110,8 @@ void Destroy(Component& component, float delay = 0);
 void DestroyImmediately(SceneObject& object);
 void DestroyImmediately(Component& component);
 
-template <class T> T* SceneObject::GetComponent() const
+template <class T>
+T* SceneObject::GetComponent() const
 {
     for (const auto& component : components)
         if (T* match = dynamic_cast<T*>(component.get()))
@@ -106,13 +119,15 @@ template <class T> T* SceneObject::GetComponent() const
     return nullptr;
 }
 
-template <class T> T* SceneObject::GetComponentInParent() const
+template <class T>
+T* SceneObject::GetComponentInParent() const
 {
     T* match = GetComponent<T>();
     return match || !parent ? match : parent->GetComponentInParent<T>();
 }
 
-template <class T> T* SceneObject::GetComponentInChildren(Search search) const
+template <class T>
+T* SceneObject::GetComponentInChildren(Search search) const
 {
     T* match = GetComponent<T>();
     for (auto child = children.begin(); !match && child != children.end(); ++child)
@@ -121,7 +136,8 @@ template <class T> T* SceneObject::GetComponentInChildren(Search search) const
     return match;
 }
 
-template <class T> std::vector<T*> SceneObject::GetComponentsInChildren(Search search)
+template <class T>
+std::vector<T*> SceneObject::GetComponentsInChildren(Search search)
 {
     std::vector<T*> matches;
     ForEachInTree(
@@ -134,7 +150,8 @@ template <class T> std::vector<T*> SceneObject::GetComponentsInChildren(Search s
     return matches;
 }
 
-template <class T, class Visitor> void SceneObject::Notify(Visitor&& visit)
+template <class T, class Visitor>
+void SceneObject::Notify(Visitor&& visit)
 {
     for (std::size_t index = 0; index < components.size(); ++index)
         if (T* match = dynamic_cast<T*>(components[index].get()); match && components[index]->IsActiveAndEnabled())

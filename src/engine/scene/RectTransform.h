@@ -10,7 +10,7 @@ inline namespace Engine {
 /// its pivot, which is the object's origin, lies at the anchored position from the same fraction of the box. Changes
 /// reach the children at once. Under a canvas, world coordinates are screen pixels.
 class RectTransform final : public Component {
-  public:
+public:
     Vec2 AnchorMin() const { return anchorMin; }
     Vec2 AnchorMax() const { return anchorMax; }
     Vec2 Pivot() const { return pivot; }
@@ -44,7 +44,7 @@ class RectTransform final : public Component {
     /// when to look again.
     static std::uint32_t LayoutVersion() { return layoutVersion; }
 
-  private:
+private:
     friend class SceneObject;
     friend class World;
 

@@ -18,7 +18,8 @@ const std::map<int, std::string>& PathsByNumber()
         constexpr std::string_view Extension = ".yaml";
         std::map<int, std::string> found;
         for (const std::string& file : Files::List(Resources::Folder() + "/Scenes"))
-            if (const auto number = Text::Parse<int>(file.substr(0, file.find('_'))); number && file.ends_with(Extension))
+            if (const auto number = Text::Parse<int>(file.substr(0, file.find('_')));
+                number && file.ends_with(Extension))
                 found.emplace(*number, "Scenes/" + file.substr(0, file.size() - Extension.size()));
         return found;
     }();

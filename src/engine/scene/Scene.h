@@ -22,7 +22,8 @@ std::vector<SceneObject*> Roots();
 SceneObject* Find(std::string_view name);
 
 /// Every such component on an active object. This walks the whole scene: not for use in every frame.
-template <class T> std::vector<T*> FindAll()
+template <class T>
+std::vector<T*> FindAll()
 {
     std::vector<T*> matches;
     for (SceneObject* root : Roots())
@@ -32,7 +33,8 @@ template <class T> std::vector<T*> FindAll()
     return matches;
 }
 
-template <class T> T* FindFirst()
+template <class T>
+T* FindFirst()
 {
     const std::vector<T*> matches = FindAll<T>();
     return matches.empty() ? nullptr : matches.front();

@@ -20,7 +20,7 @@ enum class Search { ActiveOnly, IncludeInactive };
 /// The scene owns every object. A plain pointer or reference is good until the end of the frame; keep a Ref for longer.
 /// A template is a tree of these that never becomes active and exists to be copied by Instantiate. Main thread only.
 class SceneObject final : public Object {
-  public:
+public:
     static SceneObject& Create(std::string name, SceneObject* parent = nullptr);
     ~SceneObject() override;
 
@@ -52,7 +52,8 @@ class SceneObject final : public Object {
     SceneObject* Find(std::string_view path);
 
     /// Visits this object and those below it, parents first. The visitor may not destroy immediately.
-    template <class Visitor> void ForEachInTree(Visitor&& visit, Search search = Search::IncludeInactive)
+    template <class Visitor>
+    void ForEachInTree(Visitor&& visit, Search search = Search::IncludeInactive)
     {
         visit(*this);
         for (std::size_t index = 0; index < children.size(); ++index)
@@ -92,22 +93,31 @@ class SceneObject final : public Object {
     Ref<RectTransform> AsRect() const;
 
     /// On an active object the component is created and enabled before this returns.
-    template <class T> T& AddComponent() { return static_cast<T&>(AddComponent(typeid(T))); }
+    template <class T>
+    T& AddComponent()
+    {
+        return static_cast<T&>(AddComponent(typeid(T)));
+    }
     const std::vector<std::unique_ptr<Component>>& Components() const { return components; }
 
     // T may be an interface. The searches begin with this object, whether or not it is active.
-    template <class T> T* GetComponent() const;
-    template <class T> T* GetComponentInParent() const;
-    template <class T> T* GetComponentInChildren(Search search = Search::ActiveOnly) const;
-    template <class T> std::vector<T*> GetComponentsInChildren(Search search = Search::ActiveOnly);
+    template <class T>
+    T* GetComponent() const;
+    template <class T>
+    T* GetComponentInParent() const;
+    template <class T>
+    T* GetComponentInChildren(Search search = Search::ActiveOnly) const;
+    template <class T>
+    std::vector<T*> GetComponentsInChildren(Search search = Search::ActiveOnly);
     /// Calls the visitor for each enabled component of this object that is a T, logging what it throws.
-    template <class T, class Visitor> void Notify(Visitor&& visit);
+    template <class T, class Visitor>
+    void Notify(Visitor&& visit);
 
     std::string tag;
     /// 0 to 31; cameras and the physics choose objects by it.
     int layer = 0;
 
-  private:
+private:
     friend class RectTransform;
     friend class World;
 

@@ -14,7 +14,7 @@ inline namespace Engine {
 /// Take parameters by value, since a reference would dangle after the first wait. A function with nothing to wait for
 /// may simply `return {};`.
 class [[nodiscard]] Task {
-  public:
+public:
     struct promise_type {
         struct ReturnToCaller : std::suspend_always {
             std::coroutine_handle<> await_suspend(std::coroutine_handle<promise_type> finished) const noexcept
@@ -56,7 +56,7 @@ class [[nodiscard]] Task {
             std::rethrow_exception(handle.promise().exception);
     }
 
-  private:
+private:
     explicit Task(std::coroutine_handle<promise_type> handle) : handle{handle} {}
 
     std::coroutine_handle<promise_type> handle;

@@ -11,7 +11,8 @@ namespace {
 
 constexpr World::Step Steps[] = {World::Step::FixedUpdate, World::Step::Update, World::Step::LateUpdate};
 
-template <class Hook> void CallHook(Component& component, Hook hook)
+template <class Hook>
+void CallHook(Component& component, Hook hook)
 {
     try {
         std::invoke(hook, component);
@@ -21,7 +22,7 @@ template <class Hook> void CallHook(Component& component, Hook hook)
 }
 
 class Copies final : public CloneMap {
-  public:
+public:
     Object& CopyOf(Object& original) const override
     {
         const auto found = byOriginal.find(&original);
@@ -68,7 +69,7 @@ SceneObject& World::CopyDormant(const SceneObject& original)
         if (&from != &source)
             Link(to, &static_cast<SceneObject&>(copies.CopyOf(*from.parent)));
         for (const auto& component : from.components) {
-            Component& copy = AttachComponent(to, TypeInfo::Of(typeid(*std::to_address(component))));
+            Component& copy = AttachComponent(to, TypeInfo::Of(component->ClassId()));
             copy.isEnabled = component->isEnabled;
             copies.byOriginal.emplace(component.get(), &copy);
             componentPairs.emplace_back(component.get(), &copy);
@@ -243,7 +244,7 @@ void World::Decline(Component& component, Step step)
 
 void World::Run(Step step)
 {
-    constexpr void (Component::*Hooks[])() = {&Component::FixedUpdate, &Component::Update, &Component::LateUpdate};
+    constexpr void (Component::* Hooks[])() = {&Component::FixedUpdate, &Component::Update, &Component::LateUpdate};
     const auto which = static_cast<std::size_t>(step);
     std::vector<Component*>& list = stepLists[which];
     RunStarts();

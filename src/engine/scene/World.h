@@ -7,7 +7,7 @@ inline namespace Engine {
 /// The owner of every scene object and template, and the keeper of their life cycle: which hook runs when. Internal to
 /// the engine; the game uses SceneObject, Component and Scene.
 class World {
-  public:
+public:
     enum class Step { FixedUpdate, Update, LateUpdate };
 
     static World& Get();
@@ -46,7 +46,7 @@ class World {
     std::vector<SceneObject*>& Roots() { return roots; }
     std::size_t ObjectCount() const { return objects.size(); }
 
-  private:
+private:
     struct Sentence {
         Ref<Object> victim;
         double time;

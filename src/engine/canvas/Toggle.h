@@ -1,0 +1,34 @@
+#pragma once
+
+#include "engine/canvas/Control.h"
+
+inline namespace Engine {
+
+/// Keeps at most one of the toggles that name it on. When the choice moves, the old one reports off, then the new one
+/// on.
+class ToggleGroup final : public Component {
+public:
+    /// Whether a tap on the chosen toggle leaves none chosen.
+    bool allowSwitchOff = false;
+    HALVIK_FIELDS(ToggleGroup, Component, allowSwitchOff)
+};
+
+class Toggle final : public Control {
+public:
+    bool IsOn() const { return isOn; }
+    /// Reports a change.
+    void SetOn(bool value);
+    void SetOnSilently(bool value);
+
+    Event<bool> onValueChanged;
+    Ref<ToggleGroup> group;
+
+private:
+    bool isOn = false;
+    /// Active only while the toggle is on, and only while it is off.
+    std::vector<Ref<SceneObject>> shownWhenOn;
+    std::vector<Ref<SceneObject>> shownWhenOff;
+    HALVIK_FIELDS(Toggle, Control, isOn, group, shownWhenOn, shownWhenOff)
+};
+
+} // namespace Engine

@@ -1,0 +1,32 @@
+#pragma once
+
+#include <functional>
+#include <string>
+#include <vector>
+
+inline namespace Engine {
+
+/// The machine and its desktop. What the machine lacks does nothing. Main thread only.
+namespace Device {
+
+/// 32 hexadecimal digits, made at random once and kept in the home folder. It logs the player in: never show it.
+const std::string& Identifier();
+std::string Model();
+std::string OperatingSystem();
+int SystemMemoryMegabytes();
+int UsedMemoryMegabytes();
+
+std::string Clipboard();
+void SetClipboard(const std::string& text);
+void KeepScreenAwake(bool isKept);
+void Vibrate(int milliseconds);
+
+/// Opens an http, https or mailto link in the desktop's own program. False for any other, or when there is none.
+bool OpenLink(const std::string& link);
+bool ShowNotification(const std::string& title, const std::string& text);
+
+/// Replaces the starting of desktop programs, for tests. It gets the program and its arguments.
+void SetLauncher(std::function<bool(const std::vector<std::string>&)> launcher);
+
+} // namespace Device
+} // namespace Engine

@@ -1,0 +1,54 @@
+#pragma once
+
+#include "engine/render/Material.h"
+#include "engine/render/Mesh.h"
+
+inline namespace Engine {
+
+/// Direct drawing, and the renderer's part in the frame. Everything here does nothing while the game runs headless.
+namespace Graphics {
+
+/// Needs the window's OpenGL ES 3.0 context to be current.
+void Open();
+/// Assets that outlive this are released without touching the device.
+void Close();
+bool IsOpen();
+/// Whether the device is a processor pretending, on which multisampling and anisotropy cost too much.
+bool IsSoftware();
+
+/// Renders every enabled camera, at Screen::RenderSize, and leaves the window as the target for the canvas.
+void RenderCameras();
+/// Compiles and uploads what the objects of the scene need, inactive ones too, so that no later frame has to.
+void WarmUp();
+/// The same for one pass of one material with its present keywords.
+void WarmUp(const Material& material, int pass = 0);
+
+/// Null is the window.
+const Shared<RenderTexture>& Target();
+void SetTarget(Shared<RenderTexture> target);
+void SetViewProjection(const Mat4& view, const Mat4& projection);
+void Draw(const Mesh& mesh, const Material& material, const Mat4& model = {}, int part = 0);
+/// Each two points are one line.
+void DrawLines(std::span<const Vec3> points, Color color, const Material& material);
+/// Covers the destination, giving the material the source as "_MainTex"; without a material it copies. aPosition is in
+/// clip space and aUv runs from 0 to 1.
+void Blit(const Shared<Texture>& source, const Shared<RenderTexture>& destination, const Material* material = nullptr,
+          int pass = 0);
+/// What has been drawn to the window so far in this frame; complete at EndOfFrame.
+Pixels ReadScreen();
+
+/// A line in the world, seen in this frame only.
+void DebugLine(Vec3 from, Vec3 to, Color color);
+
+struct Statistics {
+    int draws = 0;
+    int triangles = 0;
+    /// Textures, buffers and frame buffers that exist on the device.
+    int deviceObjects = 0;
+};
+
+/// Draws and triangles count from the last RenderCameras.
+Statistics FrameStatistics();
+
+} // namespace Graphics
+} // namespace Engine
