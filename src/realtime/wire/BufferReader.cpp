@@ -1,5 +1,7 @@
 #include "realtime/wire/BufferReader.h"
 
+#include "engine/base/Text.h"
+
 #include <glm/gtc/quaternion.hpp>
 
 #include <algorithm>
@@ -27,7 +29,10 @@ std::span<const uint8_t> BufferReader::ReadSpan(int count)
 std::string BufferReader::ReadString()
 {
     const auto bytes = ReadSpan(ReadByte());
-    return std::string(bytes.begin(), bytes.end());
+    std::string text;
+    for (std::string_view rest(reinterpret_cast<const char*>(bytes.data()), bytes.size()); !rest.empty();)
+        Text::AppendCharacter(text, Text::TakeCharacter(rest));
+    return text;
 }
 
 glm::vec2 BufferReader::ReadVector2()

@@ -1,5 +1,7 @@
 #include "realtime/wire/BufferWriter.h"
 
+#include "engine/base/Text.h"
+
 #include <glm/gtc/quaternion.hpp>
 
 #include <algorithm>
@@ -17,15 +19,6 @@ int16_t Compress(float component, float precision)
 {
     const double rounded = std::nearbyint(static_cast<double>(component * precision));
     return std::isnan(rounded) ? int16_t{0} : static_cast<int16_t>(std::clamp<double>(rounded, INT16_MIN, INT16_MAX));
-}
-
-std::string_view CutBetweenCharacters(std::string_view text, size_t maxBytes)
-{
-    const auto continuesCharacter = [](char byte) { return (byte & 0xC0) == 0x80; };
-    size_t size = std::min(text.size(), maxBytes);
-    while (size > 0 && size < text.size() && continuesCharacter(text[size]))
-        --size;
-    return text.substr(0, size);
 }
 
 } // namespace
@@ -47,7 +40,7 @@ BufferWriter& BufferWriter::Reset()
 
 BufferWriter& BufferWriter::AppendString(std::string_view value, int maxBytes)
 {
-    value = CutBetweenCharacters(value, static_cast<size_t>(std::clamp(maxBytes, 0, MaxStringBytes)));
+    value = Text::CutToBytes(value, static_cast<size_t>(std::clamp(maxBytes, 0, MaxStringBytes)));
     RequireRoom(1 + value.size());
     return AppendByte(static_cast<uint8_t>(value.size())).Append(value, static_cast<int>(value.size()));
 }

@@ -1,6 +1,21 @@
 #include "server/rooms/ClientRegistry.h"
 
+#include "engine/base/Digest.h"
+
+#include <cstring>
+
 namespace Rooms {
+namespace {
+
+uint32_t NewToken()
+{
+    uint32_t token = 0; // Which means "not logged in".
+    while (token == 0)
+        std::memcpy(&token, Digest::SecureRandomBytes(sizeof token).data(), sizeof token);
+    return token;
+}
+
+} // namespace
 
 Client* ClientRegistry::Login(Address from, const DeviceId& device, Instant now)
 {
@@ -37,11 +52,6 @@ std::vector<Client*> ClientRegistry::SilentSince(Instant instant)
         if (client.lastHeard <= instant)
             silent.push_back(&client);
     return silent;
-}
-
-uint32_t ClientRegistry::NewToken()
-{
-    return std::uniform_int_distribution<uint32_t>(1)(entropy); // 0 means "not logged in".
 }
 
 } // namespace Rooms

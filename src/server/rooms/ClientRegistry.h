@@ -3,7 +3,6 @@
 #include "server/rooms/Client.h"
 #include "server/rooms/IdTable.h"
 
-#include <random>
 #include <vector>
 
 namespace Rooms {
@@ -27,11 +26,8 @@ public:
 private:
     using Origin = std::pair<Address, DeviceId>;
 
-    uint32_t NewToken();
-
     IdTable<Client> clients;
     std::map<Origin, Client*> byOrigin;
-    std::random_device entropy;
 };
 
 } // namespace Rooms

@@ -1,0 +1,197 @@
+#include "server/rooms/RoomService.h"
+
+#include "realtime/Datagram.h"
+
+#include <gtest/gtest.h>
+
+using namespace Datagram;
+using namespace std::chrono_literals;
+
+namespace {
+
+/// What the service sent for one datagram, by port.
+using Sent = std::map<int, Bytes>;
+
+struct Peer {
+    uint16_t port = 0;
+    Bytes credentials; ///< Token and id.
+};
+
+const Bytes Device(32, 'D');
+const Bytes Properties(32, 7);
+const Bytes ClaimedSeat = Of(0x77, 0x77, 9);
+const Bytes AnyValues = Ints({0, 99, 0, 99, 0, 99, 0, 99});
+
+class RoomServiceTest : public testing::Test, Rooms::Outbox {
+protected:
+    Sent Deliver(uint16_t port, const Bytes& datagram)
+    {
+        service.Receive({1, port}, datagram, now);
+        return std::exchange(sent, {});
+    }
+
+    Sent Send(const Peer& peer, int type, const Bytes& fields = {})
+    {
+        return Deliver(peer.port, Of(type, peer.credentials, ClaimedSeat, fields));
+    }
+
+    Bytes LoginAnswer(uint16_t port) { return Deliver(port, Signed(Of(10, Device))).at(port); }
+
+    Peer Login()
+    {
+        ++lastPort;
+        return {lastPort, Slice(LoginAnswer(lastPort), 2, 6)};
+    }
+
+    Bytes Create(const Peer& peer, int capacity = 4, int joinTimeout = 10)
+    {
+        const Bytes request = Of(20, peer.credentials, capacity, joinTimeout, Properties, Ints({1, 2, 3, 4}));
+        return Deliver(peer.port, request).at(peer.port);
+    }
+
+    Bytes Join(const Peer& peer, const Bytes& ranges = AnyValues)
+    {
+        return Deliver(peer.port, Of(30, peer.credentials, ranges)).at(peer.port);
+    }
+
+    std::vector<Peer> FillRoom(int count)
+    {
+        std::vector<Peer> members{Login()};
+        Create(members[0], count);
+        while (std::ssize(members) < count)
+            Join(members.emplace_back(Login()));
+        return members;
+    }
+
+    Bytes Ping(const Peer& peer) { return Send(peer, 1, Little(8, 1234)).at(peer.port); }
+    bool IsMaster(const Peer& peer) { return Ping(peer).at(18) == 1; }
+
+    Rooms::Instant now = 1'000'000ms;
+    Rooms::RoomService service{*this, {.clients = 20, .rooms = 2, .silence = 30s}};
+
+private:
+    void Send(Rooms::Address to, std::span<const uint8_t> datagram) override
+    {
+        EXPECT_TRUE(sent.emplace(to.port, Bytes(datagram.begin(), datagram.end())).second);
+    }
+
+    Sent sent;
+    uint16_t lastPort = 0;
+};
+
+TEST_F(RoomServiceTest, AnswersHaveTheirLayoutsAndRepeatUnchanged)
+{
+    const Peer host = Login();
+    const Peer guest = Login();
+    EXPECT_NE(Slice(host.credentials, 0, 4), Slice(guest.credentials, 0, 4));
+    EXPECT_EQ(LoginAnswer(host.port), Signed(Of(10, 0, host.credentials, -1, -1, -1)));
+    EXPECT_EQ(Ping(host), Of(1, 0, Little(8, 1234), Little(8, now.count()), 0));
+
+    for (int repeat = 0; repeat < 2; ++repeat) {
+        EXPECT_EQ(Create(host, 2), Of(20, 0, Little(2, 1), 0, 1));
+        EXPECT_EQ(Join(guest), Of(30, 0, Little(2, 1), 1, 0, Properties));
+    }
+    EXPECT_EQ(LoginAnswer(guest.port), Signed(Of(10, 0, guest.credentials, Little(2, 1), 1)));
+    EXPECT_EQ(Send(guest, 31).at(guest.port), Of(31, 0));
+    EXPECT_EQ(Send(guest, 31).at(guest.port), Of(31, 0));
+    EXPECT_EQ(Deliver(host.port, Signed(Of(11, host.credentials, ClaimedSeat))).at(host.port), Of(11, 0));
+    EXPECT_EQ(service.ClientCount(), 1);
+    EXPECT_EQ(service.RoomCount(), 0);
+}
+
+TEST_F(RoomServiceTest, AJoinNeedsMatchingValuesAFreeSlotAndTime)
+{
+    const Bytes failed = Of(30, -4);
+    Create(Login(), 3, 10);
+    const Peer seeker = Login();
+    for (const Bytes& ranges : {Ints({2, 9, 2, 2, 3, 3, 4, 4}), Ints({1, 1, -5, 1, 3, 3, 4, 4}),
+                                Ints({1, 1, 2, 2, 4, 2, 4, 4}), Ints({1, 1, 2, 2, 3, 3, 5, 5})})
+        EXPECT_EQ(Join(seeker, ranges), failed);
+    now += 9999ms;
+    EXPECT_NE(Join(seeker, Ints({1, 1, 2, 2, 3, 3, 4, 4})), failed);
+    now += 1ms;
+    EXPECT_EQ(Join(Login()), failed);
+
+    Create(Login(), 200);
+    for (int index = 1; index < 16; ++index)
+        EXPECT_EQ(Join(Login()).at(4), index);
+    EXPECT_EQ(Join(Login()), failed);
+}
+
+TEST_F(RoomServiceTest, TheMasterRolePassesOnAndANewcomerGetsAFreshIndex)
+{
+    const auto members = FillRoom(3);
+    EXPECT_FALSE(IsMaster(members[1]));
+    Send(members[0], 31);
+    EXPECT_FALSE(IsMaster(members[0]));
+    EXPECT_TRUE(IsMaster(members[1]));
+    EXPECT_FALSE(IsMaster(members[2]));
+    EXPECT_EQ(Join(Login()).at(4), 3);
+}
+
+TEST_F(RoomServiceTest, RelaysStayInTheRoomAndNameTheirTrueSender)
+{
+    const auto members = FillRoom(3);
+    FillRoom(3);
+    const Bytes relay = Of(40, 1, 2, 'h', 'i');
+    EXPECT_EQ(Send(members[1], 40, Of(-2, 2, 'h', 'i')), (Sent{{1, relay}, {2, relay}, {3, relay}}));
+    EXPECT_EQ(Send(members[1], 40, Of(-1, 2, 'h', 'i')), (Sent{{1, relay}, {3, relay}}));
+    EXPECT_EQ(Send(members[1], 40, Of(2, 2, 'h', 'i')), (Sent{{3, relay}}));
+    EXPECT_EQ(Send(members[2], 41, Of(0, 77, 235, Bytes(235, 5))), (Sent{{1, Of(41, 2, 77, 235, Bytes(235, 5))}}));
+    EXPECT_EQ(Send(members[0], 42, Of(2, 77)), (Sent{{3, Of(42, 0, 77)}}));
+    EXPECT_EQ(Send(Login(), 40, Of(-2, 1, 1)), Sent{});
+}
+
+TEST_F(RoomServiceTest, NothingMalformedIsRelayed)
+{
+    const auto members = FillRoom(2);
+    const std::pair<int, Bytes> cases[] = {
+        {40, Of(1)},          {40, Of(1, 0)},        {40, Of(1, 2, 5)}, {40, Of(1, 1, 5, 5)},
+        {40, Of(16, 1, 5)},   {40, Of(-3, 1, 5)},    {40, Of(7, 1, 5)}, {40, Of(1, 236, Bytes(236))},
+        {41, Of(1, 9, 2, 5)}, {41, Of(-2, 9, 1, 5)}, {42, Of(1)},       {42, Of(-1, 9)},
+        {1, Bytes(7)},        {99, Of(1, 1, 5)}};
+    for (const auto& [type, fields] : cases)
+        EXPECT_EQ(Send(members[0], type, fields), Sent{}) << type << ' ' << testing::PrintToString(fields);
+    EXPECT_EQ(Deliver(1, {}), Sent{});
+}
+
+TEST_F(RoomServiceTest, ForgeriesAreRefusedAndChangeNothing)
+{
+    const auto members = FillRoom(2);
+    const Bytes& real = members[0].credentials;
+    const Peer wrongAddress{50, real};
+    const Peer wrongToken{1, Of(real[0] ^ 1, Slice(real, 1, 5))};
+    const Peer wrongId{1, Of(Slice(real, 0, 4), Slice(members[1].credentials, 4, 2))};
+    for (const Peer& forger : {wrongAddress, wrongToken, wrongId}) {
+        EXPECT_EQ(Send(forger, 40, Of(-2, 1, 5)), (Sent{{forger.port, Of(40, -2, 0)}}));
+        EXPECT_EQ(Send(forger, 31), (Sent{{forger.port, Of(31, -2)}}));
+    }
+    EXPECT_EQ(Send(members[0], 11, Bytes(4)).at(1), Of(11, -1));
+    EXPECT_EQ(Deliver(60, Of(10, Device, Bytes(4))).at(60), Of(10, -1));
+    EXPECT_TRUE(IsMaster(members[0]));
+    EXPECT_EQ(service.ClientCount(), 2);
+}
+
+TEST_F(RoomServiceTest, LimitsHoldAndSilenceFreesThem)
+{
+    const auto members = FillRoom(2);
+    EXPECT_EQ(Create(Login(), 0), Of(20, -1));
+    Create(Login());
+    EXPECT_EQ(Create(Login()), Of(20, -3));
+    while (service.ClientCount() < 20)
+        Login();
+    EXPECT_EQ(LoginAnswer(99), Of(10, -3));
+
+    now += 29s;
+    Ping(members[1]);
+    service.DropSilentClients(now);
+    EXPECT_EQ(service.ClientCount(), 20);
+    now += 1s;
+    service.DropSilentClients(now);
+    EXPECT_EQ(service.ClientCount(), 1);
+    EXPECT_EQ(service.RoomCount(), 1);
+    EXPECT_EQ(Ping(members[0]), Of(1, -2));
+    EXPECT_TRUE(IsMaster(members[1]));
+}
+
+} // namespace
