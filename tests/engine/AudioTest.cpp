@@ -18,6 +18,7 @@ class AudioTest : public testing::Test {
 protected:
     void SetUp() override
     {
+        AudioListener::SetVolume(1);
         Time::UseControlledClock(0);
         Time::BeginFrame();
     }
