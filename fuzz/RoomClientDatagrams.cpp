@@ -58,6 +58,27 @@ void LogIn(FuzzedDataProvider& input)
     RunFrame(0);
 }
 
+/// A relay whose framing is right, so that its sender and payload are looked at.
+void PostRelay(FuzzedDataProvider& input)
+{
+    const auto type = input.PickValueInArray({MessageType::Unreliable, MessageType::Reliable});
+    BufferWriter relay(MaxDatagramSize);
+    BeginDatagram(relay, type).AppendSbyte(input.ConsumeIntegralInRange<int8_t>(-2, MaxRoomSlots));
+    if (type == MessageType::Reliable)
+        relay.AppendByte(input.ConsumeIntegral<uint8_t>());
+    const auto code = input.PickValueInArray({EventCode::Checkin, EventCode::Welcome, EventCode::Alive, EventCode{1}});
+    const auto data = input.ConsumeBytes<uint8_t>(input.ConsumeIntegralInRange(0, UINT8_MAX - 1));
+    Post(relay.AppendByte(static_cast<uint8_t>(1 + data.size()))
+             .AppendByte(static_cast<uint8_t>(code))
+             .AppendBytes(data));
+}
+
+void PostAnyBytes(FuzzedDataProvider& input)
+{
+    const int longest = input.PickValueInArray({48, 2 * MaxDatagramSize});
+    inbox.push_back(input.ConsumeBytes<uint8_t>(input.ConsumeIntegralInRange(0, longest)));
+}
+
 void Act(FuzzedDataProvider& input)
 {
     switch (input.ConsumeIntegralInRange(0, 7)) {
@@ -95,7 +116,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     LogIn(input);
     while (input.remaining_bytes() > 0) {
         Act(input);
-        inbox.push_back(input.ConsumeBytes<uint8_t>(input.ConsumeIntegralInRange(0, 2 * MaxDatagramSize)));
         RunFrame(input.PickValueInArray({0.02, 1.0}));
     }
 
