@@ -90,8 +90,11 @@ void Act(FuzzedDataProvider& input)
         return Radio::LeaveRoom({});
     case 3:
         return Radio::Send(1, true, BufferWriter(0), Target::All);
+    case 4:
+    case 5:
+        return PostRelay(input);
     default:
-        return;
+        return PostAnyBytes(input);
     }
 }
 
