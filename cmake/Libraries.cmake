@@ -5,7 +5,7 @@ find_package(Threads REQUIRED)
 find_package(fmt REQUIRED)
 find_package(SQLiteCpp REQUIRED)
 
-foreach(library bullet cpp-httplib freetype2 glesv2 icu-i18n icu-uc libcrypto libcurl liblzma ogg openal sdl2 sqlite3
+foreach(library cpp-httplib freetype2 glesv2 icu-i18n icu-uc libcrypto libcurl liblzma ogg openal sdl2 sqlite3
                 stb vorbis vorbisenc vorbisfile yaml-cpp)
     pkg_check_modules(${library} QUIET REQUIRED IMPORTED_TARGET ${library})
 endforeach()

@@ -22,4 +22,17 @@ struct Folders {
     std::string pictures;
 };
 
+/// Makes the folders and keeps a second game out of them for as long as it lives. Throws std::runtime_error, with one
+/// line for the player, when they cannot be written or are taken.
+class FolderLock {
+public:
+    explicit FolderLock(const Folders& folders);
+    ~FolderLock();
+    FolderLock(const FolderLock&) = delete;
+    FolderLock& operator=(const FolderLock&) = delete;
+
+private:
+    int file = -1;
+};
+
 } // namespace Engine

@@ -1,0 +1,164 @@
+#include "engine/device/Device.h"
+
+#include "BuildSettings.h"
+#include "engine/base/Digest.h"
+#include "engine/base/Files.h"
+#include "engine/base/Log.h"
+#include "engine/base/Text.h"
+#include "engine/device/Folders.h"
+
+#include <SDL.h>
+#include <fcntl.h>
+#include <spawn.h>
+#include <sys/utsname.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <thread>
+
+inline namespace Engine {
+namespace Device {
+namespace {
+
+constexpr std::size_t IdentifierBytes = 16;
+
+/// Starts a program without a shell and without waiting for it.
+bool Spawn(const std::vector<std::string>& command)
+{
+    std::vector<char*> arguments;
+    for (const std::string& word : command)
+        arguments.push_back(const_cast<char*>(word.c_str()));
+    arguments.push_back(nullptr);
+
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_addopen(&actions, STDIN_FILENO, "/dev/null", O_RDONLY, 0);
+    posix_spawn_file_actions_addclosefrom_np(&actions, STDERR_FILENO + 1);
+    pid_t child = 0;
+    const bool isStarted = posix_spawnp(&child, arguments[0], &actions, nullptr, arguments.data(), environ) == 0;
+    posix_spawn_file_actions_destroy(&actions);
+    if (isStarted)
+        std::thread{[child] { waitpid(child, nullptr, 0); }}.detach();
+    return isStarted;
+}
+
+std::function<bool(const std::vector<std::string>&)> launch = Spawn;
+/// Serves when there is no desktop.
+std::string ownClipboard;
+
+bool HasDesktop()
+{
+    return SDL_WasInit(SDL_INIT_VIDEO) != 0;
+}
+
+std::string ReadOrMakeIdentifier()
+{
+    const std::string& home = Folders::Current().home;
+    const std::string file = home + "/device-id";
+    std::string identifier{Text::Trim(Files::Read(file).value_or(""))};
+    if (identifier.size() != 2 * IdentifierBytes) {
+        identifier = Digest::ToHex(Digest::SecureRandomBytes(IdentifierBytes));
+        // An identifier that is not kept would log in to an account that the next launch cannot reach.
+        if (!home.empty() && !Files::Write(file, identifier))
+            throw std::runtime_error{"cannot write to the folder " + home};
+    }
+    Log::Mask(identifier);
+    return identifier;
+}
+
+utsname System()
+{
+    utsname system{};
+    uname(&system);
+    return system;
+}
+
+} // namespace
+
+const std::string& Identifier()
+{
+    static const std::string identifier = ReadOrMakeIdentifier();
+    return identifier;
+}
+
+std::string Model()
+{
+    return fmt::format("Desktop ({})", System().machine);
+}
+
+std::string OperatingSystem()
+{
+    return fmt::format("{} {}", System().sysname, System().release);
+}
+
+int SystemMemoryMegabytes()
+{
+    return SDL_GetSystemRAM();
+}
+
+int UsedMemoryMegabytes()
+{
+    const auto pages = Text::Split(Files::Read("/proc/self/statm").value_or(""), ' ');
+    const std::int64_t resident = pages.size() > 1 ? Text::Parse<std::int64_t>(pages[1]).value_or(0) : 0;
+    return static_cast<int>(resident * sysconf(_SC_PAGESIZE) >> 20);
+}
+
+std::string Clipboard()
+{
+    if (!HasDesktop())
+        return ownClipboard;
+    const std::unique_ptr<char, decltype(&SDL_free)> text{SDL_GetClipboardText(), SDL_free};
+    return text ? text.get() : "";
+}
+
+void SetClipboard(const std::string& text)
+{
+    if (HasDesktop())
+        SDL_SetClipboardText(text.c_str());
+    else
+        ownClipboard = text;
+}
+
+void KeepScreenAwake(bool isKept)
+{
+    if (isKept)
+        SDL_DisableScreenSaver();
+    else
+        SDL_EnableScreenSaver();
+}
+
+void Vibrate(int milliseconds)
+{
+    constexpr float Strength = 0.7f;
+    // The window's shut-down closes the motor along with everything else of SDL's.
+    static SDL_Haptic* motor = nullptr;
+    if (!SDL_WasInit(SDL_INIT_HAPTIC) || SDL_NumHaptics() <= 0 || milliseconds <= 0)
+        return;
+    if (!SDL_HapticOpened(0) && (motor = SDL_HapticOpen(0)))
+        SDL_HapticRumbleInit(motor);
+    if (motor)
+        SDL_HapticRumblePlay(motor, Strength, milliseconds);
+}
+
+bool OpenLink(const std::string& link)
+{
+    const std::string lower = Text::ToLower(link);
+    const bool isAllowed =
+        lower.starts_with("http://") || lower.starts_with("https://") || lower.starts_with("mailto:");
+    const bool hasControls = std::ranges::any_of(link, [](unsigned char byte) { return std::iscntrl(byte); });
+    return isAllowed && !hasControls && launch({"xdg-open", link});
+}
+
+bool ShowNotification(const std::string& title, const std::string& text)
+{
+    return launch({"notify-send", fmt::format("--app-name={}", BuildSettings::ProductName), "--", title, text});
+}
+
+void SetLauncher(std::function<bool(const std::vector<std::string>&)> launcher)
+{
+    launch = std::move(launcher);
+}
+
+} // namespace Device
+} // namespace Engine
