@@ -1,0 +1,52 @@
+#pragma once
+
+#include "engine/base/Fields.h"
+
+/// What the game keeps on the device: preferences under scrambled names, and records in scrambled files. Nothing here
+/// throws; whatever is missing or damaged reads as the caller's default. Main thread only.
+namespace Halvik::PrefsEx {
+
+std::string EncryptString(std::string_view text);
+/// Nothing for a text that is not Base64.
+std::optional<std::string> DecryptString(std::string_view text);
+/// Only letters and digits, so that any key can name a file.
+std::string EncryptName(std::string_view key);
+
+void SetInt(std::string_view key, int value);
+int GetInt(std::string_view key, int defaultValue = 0);
+void SetFloat(std::string_view key, float value);
+float GetFloat(std::string_view key, float defaultValue = 0);
+void SetString(std::string_view key, std::string_view value);
+std::string GetString(std::string_view key, std::string_view defaultValue = {});
+
+/// The file that holds the key's object.
+std::string PathOf(std::string_view key);
+/// Saves a tree as it stands. The file is replaced in one step: a save that fails is logged and leaves the old one.
+void SetUntypedObject(std::string_view key, const DataNode& value);
+/// A null node when there is none.
+DataNode GetUntypedObject(std::string_view key);
+
+/// The one member of a typed object's file.
+inline constexpr std::string_view ObjectMember = "obj";
+
+template <class T>
+void SetObject(std::string_view key, const T& value)
+{
+    DataNode objectData;
+    objectData.Set(ObjectMember, ToData(value));
+    SetUntypedObject(key, objectData);
+}
+
+template <class T>
+T GetObject(std::string_view key, T defaultValue = {})
+{
+    const DataNode objectData = GetUntypedObject(key);
+    return objectData.IsMap() ? TryFromData<T>(objectData[ObjectMember]).value_or(std::move(defaultValue)) : defaultValue;
+}
+
+/// Removes the key's object or, when it has none, its preference.
+void Delete(std::string_view key);
+/// Empties the data and cache folders. The preferences stay.
+void ClearData();
+
+} // namespace Halvik::PrefsEx
