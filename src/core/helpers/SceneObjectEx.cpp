@@ -1,5 +1,8 @@
 #include "core/helpers/SceneObjectEx.h"
 
+#include "engine/assets/Resources.h"
+#include "engine/render/Renderer.h"
+
 namespace SceneObjectEx {
 
 SceneObject& Clone(ObjectArg self)
@@ -10,7 +13,8 @@ SceneObject& Clone(ObjectArg self)
 SceneObject& Clone(ObjectArg self, SceneObject* parent, bool worldPositionStays)
 {
     // Creation hooks may have moved the copy.
-    SceneObject& copy = TransformEx::CopyValuesFrom(Instantiate(*self, worldPositionStays ? self->Parent() : parent), self);
+    SceneObject& copy =
+        TransformEx::CopyValuesFrom(Instantiate(*self, worldPositionStays ? self->Parent() : parent), self);
     copy.SetParent(parent, worldPositionStays);
     return copy;
 }

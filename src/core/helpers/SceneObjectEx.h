@@ -44,7 +44,8 @@ std::vector<T*> GetComponents(ObjectArg self, bool includeChildren, bool include
         if (T* match = dynamic_cast<T*>(component.get()))
             matches.push_back(match);
     if (includeChildren)
-        for (T* match : self->GetComponentsInChildren<T>(includeInactive ? Search::IncludeInactive : Search::ActiveOnly))
+        for (T* match :
+             self->GetComponentsInChildren<T>(includeInactive ? Search::IncludeInactive : Search::ActiveOnly))
             matches.push_back(match);
     return matches;
 }
@@ -57,7 +58,7 @@ Ref<RectTransform> GetRectTransform(ObjectArg self);
 
 /// Binds the material to the packaged shader that has the name of its own.
 Material& RefreshMaterial(Material& self);
-/// The same for every renderer and interface graphic at or below self.
+/// The same for every renderer at or below self. Interface graphics have no materials of their own.
 SceneObject& RefreshMaterials(ObjectArg self);
 
 } // namespace SceneObjectEx

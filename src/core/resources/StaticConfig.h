@@ -7,8 +7,8 @@
 
 namespace Halvik {
 
-/// The base of a configuration asset T: a singleton loaded on first use from "Configs/" and its type's name. It can keep
-/// one record of server-delivered data between launches, which a new version of the asset no longer sees.
+/// The base of a configuration asset T: a singleton loaded on first use from "Configs/" and its type's name. It can
+/// keep one record of server-delivered data between launches, which a new version of the asset no longer sees.
 template <class T>
 class StaticConfig : public Asset {
 public:

@@ -4,6 +4,7 @@
 #include "engine/assets/Resources.h"
 #include "engine/canvas/Canvas.h"
 #include "engine/input/Input.h"
+#include "engine/render/Camera.h"
 #include "engine/scene/Scene.h"
 
 #include <algorithm>
@@ -117,8 +118,12 @@ GameManager& GameManager::Back(GameState* state)
 
 void GameManager::AttachState(GameState* state)
 {
-    if (SceneObject* parent = state ? ParentFor(*state) : nullptr)
+    if (!state)
+        return;
+    if (SceneObject* parent = ParentFor(*state))
         state->Owner().SetParent(parent);
+    else if (Canvas* own = state->GetComponent<Canvas>(); own && !own->worldCamera)
+        own->worldCamera = canvas->worldCamera;
 }
 
 void GameManager::LateUpdate()
@@ -154,6 +159,7 @@ GameState* GameManager::PushPopup(const GameState* popupTemplate)
     GameState& popup = Instantiate(*popupTemplate, ParentFor(*popupTemplate));
     guiStack.emplace_back(popup);
     Resources::ReleaseUnused();
+    AttachState(&popup);
     OnOpenState(&popup);
     return &popup;
 }
@@ -164,6 +170,7 @@ GameState& GameManager::MakeCurrent(const GameState& stateTemplate)
     GameState& state = Instantiate(stateTemplate, ParentFor(stateTemplate));
     PlaceInOrder(state.Owner(), currentState);
     currentState = state;
+    AttachState(&state);
     OnOpenState(&state);
     return state;
 }

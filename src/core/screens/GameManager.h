@@ -11,7 +11,8 @@ namespace Halvik {
 
 class GameState;
 
-/// The screen manager: one current state over a back stack of state types, a stack of popups above it, and the back key.
+/// The screen manager: one current state over a back stack of state types, a stack of popups above it, and the back
+/// key.
 ///
 /// Closing never waits. A closed screen stays for as long as its PreClose asks, while the next one is already current.
 /// A missing template is logged and opens nothing, so following the answer then throws.

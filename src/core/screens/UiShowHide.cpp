@@ -1,6 +1,6 @@
 #include "core/screens/UiShowHide.h"
 
-#include "engine/canvas/PanelGroup.h"
+#include "engine/canvas/Canvas.h"
 
 namespace {
 

@@ -8,9 +8,9 @@ inline namespace Engine {
 class PanelGroup;
 }
 
-/// Slides and fades a panel. It begins displaced, at its show alpha and deaf to input, until Show brings it to its place.
-/// The last of Show and Hide wins, and the panel turns round from wherever it is. Without a PanelGroup on its object it
-/// adds one.
+/// Slides and fades a panel. It begins displaced, at its show alpha and deaf to input, until Show brings it to its
+/// place. The last of Show and Hide wins, and the panel turns round from wherever it is. Without a PanelGroup on its
+/// object it adds one.
 class UiShowHide final : public Base {
 public:
     /// Both reach every enabled panel at or below the parent.

@@ -52,7 +52,7 @@ std::string Core::GetGameName(std::string_view identifier, std::string_view prod
 
 void Core::OnInitialize()
 {
-    baseDeviceId = Device::UniqueId();
+    baseDeviceId = Device::Identifier();
     deviceId = ComputeMD5(baseDeviceId, BuildSettings::DeviceIdKey);
     Log::Mask(baseDeviceId);
     Log::Mask(deviceId);

@@ -4,7 +4,8 @@
 
 namespace Halvik {
 
-/// The framework's own configuration: who this device is, and how stored data is scrambled. The keys are build settings.
+/// The framework's own configuration: who this device is, and how stored data is scrambled. The keys are build
+/// settings.
 class Core final : public StaticConfig<Core> {
 public:
     /// Load-phase hook, before anything else.

@@ -3,7 +3,7 @@
 #include "core/storage/Core.h"
 #include "engine/base/Digest.h"
 #include "engine/base/Files.h"
-#include "engine/device/Device.h"
+#include "engine/device/Folders.h"
 #include "engine/device/Preferences.h"
 
 #include <algorithm>
@@ -63,7 +63,7 @@ std::string GetString(std::string_view key, std::string_view defaultValue)
 
 std::string PathOf(std::string_view key)
 {
-    return Device::DataFolder() + "/" + EncryptName(key) + ".halvik";
+    return Folders::Current().data + "/" + EncryptName(key) + ".halvik";
 }
 
 void SetUntypedObject(std::string_view key, const DataNode& value)
@@ -91,8 +91,8 @@ void Delete(std::string_view key)
 
 void ClearData()
 {
-    Files::EmptyFolder(Device::DataFolder());
-    Files::EmptyFolder(Device::CacheFolder());
+    Files::EmptyFolder(Folders::Current().data);
+    Files::EmptyFolder(Folders::Current().cache);
 }
 
 } // namespace Halvik::PrefsEx

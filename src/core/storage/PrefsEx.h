@@ -41,7 +41,8 @@ template <class T>
 T GetObject(std::string_view key, T defaultValue = {})
 {
     const DataNode objectData = GetUntypedObject(key);
-    return objectData.IsMap() ? TryFromData<T>(objectData[ObjectMember]).value_or(std::move(defaultValue)) : defaultValue;
+    return objectData.IsMap() ? TryFromData<T>(objectData[ObjectMember]).value_or(std::move(defaultValue))
+                              : defaultValue;
 }
 
 /// Removes the key's object or, when it has none, its preference.

@@ -24,7 +24,8 @@ Registry& TheRegistry()
 
 void TypeInfo::Add(TypeInfo type)
 {
-    type.name = TypeName(*type.id);
+    if (type.name.empty())
+        type.name = TypeName(*type.id);
     const auto [entry, isNew] = TheRegistry().byName.try_emplace(type.name, type);
     if (!isNew)
         throw std::logic_error{"two registered classes are named " + type.name};

@@ -10,6 +10,11 @@
 #define HALVIK_REGISTER(...)                                                                                           \
     [[maybe_unused]] static const bool HALVIK_JOIN(registered, __LINE__) = ::Engine::TypeInfo::Register<__VA_ARGS__>();
 
+/// The same under a chosen name, for a class whose unqualified name another class has too.
+#define HALVIK_REGISTER_AS(name, ...)                                                                                  \
+    [[maybe_unused]] static const bool HALVIK_JOIN(registered, __LINE__) =                                             \
+        ::Engine::TypeInfo::Register<__VA_ARGS__>(name);
+
 inline namespace Engine {
 
 /// What is known at run time about a registered class.
@@ -22,11 +27,9 @@ struct TypeInfo {
     static std::vector<const TypeInfo*> All();
 
     template <class T>
-    static bool Register()
+    static bool Register(std::string_view chosenName = {})
     {
-        Add({{},
-             &typeid(T),
-             []() -> std::unique_ptr<Object> { return std::make_unique<T>(); },
+        Add({std::string{chosenName}, &typeid(T), []() -> std::unique_ptr<Object> { return std::make_unique<T>(); },
              [](Object& object) { return FieldAccess::Of(static_cast<T&>(object)); }});
         return true;
     }

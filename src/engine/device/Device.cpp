@@ -74,6 +74,17 @@ utsname System()
     return system;
 }
 
+SDL_Haptic* Motor()
+{
+    // The window's shut-down closes the motor along with everything else of SDL's.
+    static SDL_Haptic* motor = nullptr;
+    if (!SDL_WasInit(SDL_INIT_HAPTIC) || SDL_NumHaptics() <= 0)
+        return nullptr;
+    if (!SDL_HapticOpened(0) && (motor = SDL_HapticOpen(0)))
+        SDL_HapticRumbleInit(motor);
+    return motor;
+}
+
 } // namespace
 
 const std::string& Identifier()
@@ -128,17 +139,21 @@ void KeepScreenAwake(bool isKept)
         SDL_EnableScreenSaver();
 }
 
-void Vibrate(int milliseconds)
+bool HasVibrator()
 {
-    constexpr float Strength = 0.7f;
-    // The window's shut-down closes the motor along with everything else of SDL's.
-    static SDL_Haptic* motor = nullptr;
-    if (!SDL_WasInit(SDL_INIT_HAPTIC) || SDL_NumHaptics() <= 0 || milliseconds <= 0)
-        return;
-    if (!SDL_HapticOpened(0) && (motor = SDL_HapticOpen(0)))
-        SDL_HapticRumbleInit(motor);
-    if (motor)
-        SDL_HapticRumblePlay(motor, Strength, milliseconds);
+    return Motor() != nullptr;
+}
+
+void Vibrate(int milliseconds, float strength)
+{
+    if (SDL_Haptic* motor = Motor(); motor && milliseconds > 0)
+        SDL_HapticRumblePlay(motor, strength, milliseconds);
+}
+
+void StopVibrating()
+{
+    if (SDL_Haptic* motor = Motor())
+        SDL_HapticRumbleStop(motor);
 }
 
 bool OpenLink(const std::string& link)

@@ -19,7 +19,11 @@ int UsedMemoryMegabytes();
 std::string Clipboard();
 void SetClipboard(const std::string& text);
 void KeepScreenAwake(bool isKept);
-void Vibrate(int milliseconds);
+/// The vibrator is the motor of the first game controller that has one.
+bool HasVibrator();
+/// The strength runs from 0 to 1.
+void Vibrate(int milliseconds, float strength = 0.7f);
+void StopVibrating();
 
 /// Opens an http, https or mailto link in the desktop's own program. False for any other, or when there is none.
 bool OpenLink(const std::string& link);
