@@ -1,0 +1,17 @@
+#pragma once
+
+#include "engine/scene/Component.h"
+
+namespace Halvik::Widgets {
+
+/// Lets a template choose which shakers an event shakes.
+class ShakerBroadcaster final : public Component {
+public:
+    void ShakeAll(float seconds) const;
+
+    /// Empty means all of them.
+    std::string targetTag;
+    HALVIK_FIELDS(ShakerBroadcaster, Component, targetTag)
+};
+
+} // namespace Halvik::Widgets

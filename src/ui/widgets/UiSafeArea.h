@@ -1,0 +1,18 @@
+#pragma once
+
+#include "engine/scene/RectTransform.h"
+
+/// Moves its rectangle out of the way, once, on a screen whose sides are partly covered.
+class UiSafeArea final : public Component {
+public:
+    /// Added to the anchored x and to the width.
+    int position = 0;
+    int width = 0;
+    /// Added to the left and the right offset.
+    Vec2i margin;
+
+private:
+    void OnCreate() override;
+
+    HALVIK_FIELDS(UiSafeArea, Component, position, width, margin)
+};
