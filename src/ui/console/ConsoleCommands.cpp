@@ -1,5 +1,6 @@
 #include "ui/console/ConsoleCommands.h"
 
+#include "core/helpers/CoreEx.h"
 #include "engine/base/Log.h"
 #include "engine/base/Text.h"
 
@@ -82,17 +83,17 @@ void Add(MethodObject method, std::string_view functionName)
 
 bool Parameter<bool>::Parse(const std::string& word)
 {
-    return Text::ToLower(word) == "true";
+    return CoreEx::ToBoolean(word);
 }
 
 int Parameter<int>::Parse(const std::string& word)
 {
-    return Text::Parse<int>(word).value_or(0);
+    return CoreEx::ToInt(word);
 }
 
 float Parameter<float>::Parse(const std::string& word)
 {
-    return Text::Parse<float>(word).value_or(0);
+    return CoreEx::ToFloat(word);
 }
 
 } // namespace Halvik::Console::Commands
