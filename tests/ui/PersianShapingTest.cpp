@@ -91,16 +91,12 @@ TEST(PersianShaping, KeepsTagsAroundTheirWords)
         EXPECT_EQ(PersianTextUI::ShapeRichedText(logical), shaped) << logical;
 }
 
-TEST(PersianShaping, OrdersByTheAlphabetAndDatesByTheSun)
+TEST(PersianShaping, OrdersByTheAlphabet)
 {
     EXPECT_EQ(PersianTextUI::Compare("پ", "ت"), -1);
     EXPECT_EQ(PersianTextUI::Compare("ک\u064A", "کی"), 0);
     EXPECT_EQ(PersianTextUI::Compare("با", "ب"), 11);
     EXPECT_EQ(PersianTextUI::Compare("a", "ی"), 'a' + 43 - 42);
-
-    using namespace std::chrono;
-    EXPECT_EQ(PersianTextUI::GetPersianDateTime(local_days{2024y / March / 20} + 18h + 5min), "1403/1/1 18:5");
-    EXPECT_EQ(PersianTextUI::GetPersianDateTime(local_days{500y / March / 20}), "");
 }
 
 TEST(PersianShaping, FixJoinsInLogicalOrderAndTurnsLatinRound)

@@ -1,4 +1,5 @@
 #include "core/helpers/CoreEx.h"
+#include "core/text/PersianCharacters.h"
 #include "core/text/PersianTextUI.h"
 #include "engine/base/Text.h"
 
@@ -10,11 +11,7 @@ namespace {
 /// Every script that is written right to left lies above this code.
 constexpr char32_t RtlThreshold = 1000;
 
-constexpr char16_t ZeroWidthNonJoiner = 0x200C;
-constexpr char16_t ArabicIndicZero = 0x0660;
-constexpr char16_t PersianZero = 0x06F0;
-
-constexpr std::u16string_view Alphabet = u"آابپتثجچحخدذرزژسشصضطظعغفقکگلمنوهی";
+using Halvik::Localization::PersianCharacters::Alphabet;
 constexpr int FirstLetterKey = 10;
 constexpr int FirstOtherKey = FirstLetterKey + Alphabet.size();
 
@@ -40,15 +37,7 @@ bool HasRtl(std::string_view text)
 
 std::string Persian(std::string_view text, bool force)
 {
-    if (!force && !IsRtl(text))
-        return std::string{text};
-
-    std::u16string shaped = Text::ToUtf16(Halvik::Localization::PersianTextUI::ShapeText(CleanForPersian(text)));
-    std::erase(shaped, ZeroWidthNonJoiner);
-    for (char16_t& unit : shaped)
-        if (Between(unit, ArabicIndicZero, ArabicIndicZero + 9))
-            unit += PersianZero - ArabicIndicZero;
-    return Text::ToUtf8(shaped);
+    return force || IsRtl(text) ? Halvik::Localization::PersianTextUI::ShapeText(text) : std::string{text};
 }
 
 int GetPersianAlphaForSort(char16_t character)

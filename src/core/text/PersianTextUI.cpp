@@ -1,5 +1,6 @@
 #include "core/text/PersianTextUI.h"
 
+#include "core/helpers/CoreEx.h"
 #include "core/text/PersianCharacters.h"
 #include "engine/base/Text.h"
 
@@ -91,6 +92,16 @@ std::string ShapeText(std::string_view text)
 std::string ShapeRichedText(std::string_view text)
 {
     return ShapeLines(text, ShapeRichedLine);
+}
+
+int Compare(std::string_view a, std::string_view b)
+{
+    return CoreEx::PersianCompare(CoreEx::CleanForPersian(a), CoreEx::CleanForPersian(b));
+}
+
+std::string GetPersianDateTime(const std::tm& dateTime)
+{
+    return CoreEx::GetPersianDateTime(dateTime);
 }
 
 std::u16string ShapeRichedLine(std::u16string_view text)

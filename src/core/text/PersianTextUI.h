@@ -1,6 +1,6 @@
 #pragma once
 
-#include <chrono>
+#include <ctime>
 #include <string>
 #include <string_view>
 
@@ -19,7 +19,7 @@ std::string ShapeRichedText(std::string_view text);
 /// Negative, zero or positive, by the order of the Persian alphabet.
 int Compare(std::string_view a, std::string_view b);
 /// "year/month/day hour:minute" in the solar calendar, unpadded; empty for a time outside it.
-std::string GetPersianDateTime(std::chrono::local_seconds dateTime);
+std::string GetPersianDateTime(const std::tm& dateTime);
 
 // The steps of shaping, in UTF-16.
 
