@@ -58,6 +58,9 @@ public:
     std::optional<Mat4> cullingMatrix;
 
 private:
+    void OnEnable() override;
+    void OnDisable() override;
+
     HALVIK_FIELDS(Camera, Component, fieldOfView, nearClip, farClip, depth, clear, background, cullingMask)
 };
 

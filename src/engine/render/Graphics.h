@@ -8,8 +8,11 @@ inline namespace Engine {
 /// Direct drawing, and the renderer's part in the frame. Everything here does nothing while the game runs headless.
 namespace Graphics {
 
+/// Tests choose Hardware to run on a software device what otherwise only real ones do.
+enum class Profile { Detect, Hardware };
+
 /// Needs the window's OpenGL ES 3.0 context to be current.
-void Open();
+void Open(Profile profile = Profile::Detect);
 /// Assets that outlive this are released without touching the device.
 void Close();
 bool IsOpen();
@@ -25,13 +28,22 @@ void WarmUp(const Material& material, int pass = 0);
 
 /// Null is the window.
 const Shared<RenderTexture>& Target();
+/// Ends any scissor.
 void SetTarget(Shared<RenderTexture> target);
+/// Confines drawing to these pixels of the target, counted from its lower left.
+void SetScissor(const std::optional<Rect>& pixels);
+/// Clears the target's depth, and its colour when one is given.
+void Clear(const std::optional<Color>& color);
+/// Off except while a camera draws.
+void SetDepthTesting(bool isOn);
 void SetViewProjection(const Mat4& view, const Mat4& projection);
-void Draw(const Mesh& mesh, const Material& material, const Mat4& model = {}, int part = 0);
+/// A main texture stands in for the material's "_MainTex".
+void Draw(const Mesh& mesh, const Material& material, const Mat4& model = {}, int part = 0,
+          const Texture* mainTexture = nullptr);
 /// Each two points are one line.
 void DrawLines(std::span<const Vec3> points, Color color, const Material& material);
 /// Covers the destination, giving the material the source as "_MainTex"; without a material it copies. aPosition is in
-/// clip space and aUv runs from 0 to 1.
+/// clip space and aUv runs from 0 to 1. The destination stays the target.
 void Blit(const Shared<Texture>& source, const Shared<RenderTexture>& destination, const Material* material = nullptr,
           int pass = 0);
 /// What has been drawn to the window so far in this frame; complete at EndOfFrame.
@@ -49,6 +61,7 @@ struct Statistics {
 
 /// Draws and triangles count from the last RenderCameras.
 Statistics FrameStatistics();
+void ResetStatistics();
 
 } // namespace Graphics
 } // namespace Engine

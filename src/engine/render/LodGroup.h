@@ -16,11 +16,16 @@ public:
 
     /// Sets size to the longest side of the renderers' meshes.
     void RecalculateBounds();
+    /// For the renderer: chooses the level that this camera sees.
+    void Select(const Camera& camera);
 
     std::vector<Level> levels;
     float size = 1;
 
 private:
+    void OnEnable() override;
+    void OnDisable() override;
+
     HALVIK_FIELDS(LodGroup, Component, levels, size)
 };
 

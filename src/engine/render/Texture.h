@@ -1,55 +1,92 @@
 #pragma once
 
 #include "engine/base/Types.h"
+#include "engine/render/Pixels.h"
+#include "engine/render/gl/Surface.h"
 
 inline namespace Engine {
 
-/// A picture in main memory: RGBA bytes with straight alpha, bottom row first.
-struct Pixels {
-    /// A PNG or JPEG. Nothing when it is malformed or has more pixels than the limit, which is tested before decoding.
-    static std::optional<Pixels> Decode(std::string_view bytes, std::int64_t pixelLimit = 8192 * 8192);
-    std::string EncodePng() const;
-
-    Vec2i size;
-    std::vector<std::uint8_t> rgba;
-};
-
 /// A picture that shaders sample. It goes to the graphics device on first use, so all of this also works headless.
-/// Loaded from ".png"; a loaded texture is decoded no earlier than needed.
+/// Loaded from ".png" or ".jpg"; a loaded texture is decoded no earlier than needed.
 class Texture : public Asset {
 public:
     enum class Filter { Nearest, Bilinear, Mipmapped };
     enum class Wrap { Clamp, Repeat };
 
+    /// Bilinear and clamped, where a loaded one is mipmapped and repeats.
     static Shared<Texture> Create(Pixels pixels);
+    /// A new texture from the resource's file, outside the cache. Null when there is none; throws when it is malformed.
+    static Shared<Texture> FromFile(const std::string& path);
     static const Shared<Texture>& White();
     static const Shared<Texture>& Black();
     static const Shared<Texture>& Transparent();
 
-    Vec2i Size() const;
+    Vec2i Size() const { return size; }
     void SetSampling(Filter filter, Wrap wrap);
     /// Overwrites a part, as an atlas does.
     void Write(Vec2i corner, const Pixels& pixels);
     /// For a render texture this waits for the device; headless, it is transparent black.
-    Pixels Read() const;
+    virtual Pixels Read() const;
+
+    /// For the renderer, while Graphics is open.
+    void Bind(int unit) const { OnDevice().Bind(unit, sampling); }
+
+protected:
+    bool ReadFile(const std::string& path);
+    Gl::Image& OnDevice() const;
+    virtual void Upload() const;
+
+    Vec2i size;
+    mutable Gl::Image image;
+
+private:
+    Gl::Sampling sampling;
+    /// The content is one of these two. It stays, so that it can be read back and uploaded again.
+    std::string encoded;
+    Pixels decoded;
 };
 
-/// A texture that cameras and Graphics::Blit draw into.
+/// A texture that cameras and Graphics::Blit draw into. Shaders see its colour premultiplied by its alpha.
 class RenderTexture : public Texture {
 public:
     enum class Depth { None, Buffer };
 
     static Shared<RenderTexture> Create(Vec2i size, Depth depth = Depth::None);
-    /// From a pool, to which it returns when its last user lets go.
+    /// From a pool, to which it returns when its last user lets go. It holds whatever was last drawn into it.
     static Shared<RenderTexture> Temporary(Vec2i size, Depth depth = Depth::None);
+    /// Releases the pooled textures that have not been asked for during so many calls of this.
+    static void AgePool(int idleLimit);
 
-    bool HasDepth() const;
+    bool HasDepth() const { return depth == Depth::Buffer; }
+    Pixels Read() const override;
+
+    // For the renderer, while Graphics is open.
+    void BeginDrawing() const;
+    /// Makes what was drawn visible to shaders, and leaves it bound for reading.
+    void EndDrawing() const;
+
+private:
+    void Upload() const override;
+
+    Depth depth = Depth::None;
+    mutable Gl::Surface surface;
 };
 
-/// Six square pictures around a point.
-class Cubemap final : public Texture {};
+/// Six square pictures around a point. Loaded from a column of them: +x, −x, +y, −y, +z and −z from the top.
+class Cubemap final : public Texture {
+public:
+    /// Black at first.
+    static Shared<Cubemap> Create(int side);
+    static Shared<Cubemap> FromFile(const std::string& path);
 
-/// A texture as the interface shows it. Loaded from the same ".png".
+    /// For the renderer: fills a face from a picture of the same size that it has just drawn.
+    void CopyFace(int face, const RenderTexture& picture);
+
+private:
+    void Upload() const override;
+};
+
+/// A texture as the interface shows it: mipmapped and clamped. Loaded from the same file.
 struct Sprite final : Asset {
     static Shared<Sprite> Create(Shared<Texture> texture);
 

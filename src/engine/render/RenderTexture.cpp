@@ -1,0 +1,90 @@
+#include "engine/render/Graphics.h"
+#include "engine/render/gl/Context.h"
+
+#include <algorithm>
+
+inline namespace Engine {
+namespace {
+
+struct Pooled {
+    bool IsFree() const { return texture.use_count() == 1; }
+
+    Shared<RenderTexture> texture;
+    int idleAge = 0;
+};
+
+std::vector<Pooled>& Pool()
+{
+    static std::vector<Pooled> pool;
+    return pool;
+}
+
+void Unpremultiply(Pixels& pixels)
+{
+    constexpr int Opaque = 255;
+    for (auto pixel = pixels.rgba.begin(); pixel != pixels.rgba.end(); pixel += Pixels::Channels)
+        if (const int alpha = pixel[3]; alpha != 0 && alpha != Opaque)
+            for (int channel = 0; channel < 3; ++channel)
+                pixel[channel] = std::min((pixel[channel] * Opaque + alpha / 2) / alpha, Opaque);
+}
+
+} // namespace
+
+Shared<RenderTexture> RenderTexture::Create(Vec2i size, Depth depth)
+{
+    auto texture = std::make_shared<RenderTexture>();
+    texture->size = glm::max(size, 1);
+    texture->depth = depth;
+    return texture;
+}
+
+Shared<RenderTexture> RenderTexture::Temporary(Vec2i size, Depth depth)
+{
+    const auto found = std::ranges::find_if(Pool(), [&](const Pooled& pooled) {
+        return pooled.IsFree() && pooled.texture->size == glm::max(size, 1) && pooled.texture->depth == depth;
+    });
+    if (found == Pool().end())
+        return Pool().emplace_back(Create(size, depth)).texture;
+    found->idleAge = 0;
+    found->texture->SetSampling(Filter::Bilinear, Wrap::Clamp);
+    return found->texture;
+}
+
+void RenderTexture::AgePool(int idleLimit)
+{
+    for (Pooled& pooled : Pool())
+        pooled.idleAge = pooled.IsFree() ? pooled.idleAge + 1 : 0;
+    std::erase_if(Pool(), [&](const Pooled& pooled) { return pooled.idleAge > idleLimit; });
+}
+
+Pixels RenderTexture::Read() const
+{
+    Pixels pixels = Pixels::Filled(size, Color::Clear);
+    if (!image)
+        return pixels;
+    EndDrawing();
+    Gl::ReadPixels(size, pixels.rgba.data());
+    Graphics::SetTarget(Graphics::Target());
+    Unpremultiply(pixels);
+    return pixels;
+}
+
+void RenderTexture::BeginDrawing() const
+{
+    OnDevice();
+    surface.BindForDrawing();
+}
+
+void RenderTexture::EndDrawing() const
+{
+    OnDevice().Touch();
+    surface.Resolve();
+}
+
+void RenderTexture::Upload() const
+{
+    image = {Gl::Image::Shape::Flat, size, nullptr};
+    surface = {image, size, HasDepth()};
+}
+
+} // namespace Engine

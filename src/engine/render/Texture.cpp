@@ -1,0 +1,123 @@
+#include "engine/render/Texture.h"
+
+#include "engine/assets/Resources.h"
+
+inline namespace Engine {
+namespace {
+
+Shared<Texture> CreatePlain(Color color)
+{
+    return Texture::Create(Pixels::Filled({1, 1}, color));
+}
+
+Shared<Sprite> LoadSprite(const std::string& path)
+{
+    const Shared<Texture> texture = Texture::FromFile(path);
+    if (!texture)
+        return nullptr;
+    texture->SetName(path.substr(path.rfind('/') + 1));
+    texture->SetSampling(Texture::Filter::Mipmapped, Texture::Wrap::Clamp);
+    return Sprite::Create(texture);
+}
+
+HALVIK_RESOURCE_LOADER(Texture, Texture::FromFile)
+HALVIK_RESOURCE_LOADER(Sprite, LoadSprite)
+
+} // namespace
+
+Shared<Texture> Texture::Create(Pixels pixels)
+{
+    auto texture = std::make_shared<Texture>();
+    texture->size = pixels.size;
+    texture->decoded = std::move(pixels);
+    return texture;
+}
+
+Shared<Texture> Texture::FromFile(const std::string& path)
+{
+    auto texture = std::make_shared<Texture>();
+    texture->SetSampling(Filter::Mipmapped, Wrap::Repeat);
+    return texture->ReadFile(path) ? texture : nullptr;
+}
+
+const Shared<Texture>& Texture::White()
+{
+    static const Shared<Texture> texture = CreatePlain(Color::White);
+    return texture;
+}
+
+const Shared<Texture>& Texture::Black()
+{
+    static const Shared<Texture> texture = CreatePlain(Color::Black);
+    return texture;
+}
+
+const Shared<Texture>& Texture::Transparent()
+{
+    static const Shared<Texture> texture = CreatePlain(Color::Clear);
+    return texture;
+}
+
+void Texture::SetSampling(Filter filter, Wrap wrap)
+{
+    sampling = {filter != Filter::Nearest, filter == Filter::Mipmapped, wrap == Wrap::Repeat};
+}
+
+void Texture::Write(Vec2i corner, const Pixels& pixels)
+{
+    if (decoded.rgba.empty()) {
+        decoded = Texture::Read();
+        encoded = {};
+    }
+    decoded.Paste(corner, pixels);
+    if (image)
+        image.Write(corner, pixels.size, pixels.rgba.data());
+}
+
+Pixels Texture::Read() const
+{
+    if (!decoded.rgba.empty())
+        return decoded;
+    if (auto pixels = Pixels::Decode(encoded))
+        return std::move(*pixels);
+    if (!encoded.empty())
+        Log::Error("the picture {} is damaged", Name());
+    return Pixels::Filled(size, Color::Clear);
+}
+
+bool Texture::ReadFile(const std::string& path)
+{
+    auto bytes = Resources::ReadFile(path + ".png");
+    if (!bytes)
+        bytes = Resources::ReadFile(path + ".jpg");
+    if (!bytes)
+        return false;
+    const auto declaredSize = Pixels::Measure(*bytes);
+    if (!declaredSize)
+        throw DataError{"this is neither a PNG nor a JPEG"};
+    size = *declaredSize;
+    encoded = std::move(*bytes);
+    return true;
+}
+
+Gl::Image& Texture::OnDevice() const
+{
+    if (!image)
+        Upload();
+    return image;
+}
+
+void Texture::Upload() const
+{
+    image = {Gl::Image::Shape::Flat, size, Read().rgba.data()};
+}
+
+Shared<Sprite> Sprite::Create(Shared<Texture> texture)
+{
+    auto sprite = std::make_shared<Sprite>();
+    sprite->SetName(texture ? texture->Name() : "");
+    sprite->texture = std::move(texture);
+    return sprite;
+}
+
+} // namespace Engine

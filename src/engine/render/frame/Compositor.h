@@ -1,0 +1,21 @@
+#pragma once
+
+#include "engine/render/Texture.h"
+
+inline namespace Engine {
+
+class Camera;
+
+/// Takes the cameras' pictures through their image effects to their targets, and implements Graphics::RenderCameras.
+///
+/// The cameras of the screen draw straight into the window when they can. For an image effect, a render scale or
+/// multisampling they share a buffer, which the last effect or else a copy stretches over the window.
+namespace Compositor {
+
+/// The target stays as it was.
+void RenderAlone(Camera& camera);
+/// What the enabled cameras of the screen would draw into now; null is the window.
+Shared<RenderTexture> ScreenBuffer();
+
+} // namespace Compositor
+} // namespace Engine

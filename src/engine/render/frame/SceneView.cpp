@@ -1,0 +1,123 @@
+#include "engine/render/frame/SceneView.h"
+
+#include "engine/render/Graphics.h"
+#include "engine/render/LodGroup.h"
+#include "engine/render/MeshDraft.h"
+#include "engine/render/ReflectionProbe.h"
+#include "engine/render/frame/Enabled.h"
+#include "engine/render/frame/Frustum.h"
+#include "engine/render/frame/LightingGlobals.h"
+
+#include <algorithm>
+#include <tuple>
+
+inline namespace Engine {
+namespace {
+
+/// The draws of one view. The memory is kept from frame to frame.
+class DrawList {
+public:
+    struct Subject {
+        const Mesh* mesh;
+        Mat4 model;
+        const ReflectionProbe* probe;
+    };
+
+    void Clear()
+    {
+        subjects.clear();
+        draws.clear();
+    }
+
+    void AddSubject(const Subject& subject) { subjects.push_back(subject); }
+
+    /// Draws a part of the last subject. Solid things go near to far, so that hidden pixels are never shaded.
+    void AddDraw(const Material& material, int part, float range)
+    {
+        const int queue = material.Queue();
+        draws.push_back({queue, queue > RenderQueue::Sky ? -range : range, static_cast<int>(draws.size()),
+                         static_cast<int>(subjects.size()) - 1, part, &material});
+    }
+
+    void Submit(const RenderSettings& lighting)
+    {
+        std::ranges::sort(draws, {}, [](const Draw& draw) { return std::tuple{draw.queue, draw.order, draw.serial}; });
+        const ReflectionProbe* probe = nullptr;
+        for (const Draw& draw : draws) {
+            const Subject& subject = subjects[draw.subject];
+            if (std::exchange(probe, subject.probe) != subject.probe)
+                LightingGlobals::SetReflection(lighting, probe);
+            Graphics::Draw(*subject.mesh, *draw.material, subject.model, draw.part);
+        }
+    }
+
+private:
+    struct Draw {
+        int queue;
+        float order;
+        int serial;
+        int subject;
+        int part;
+        const Material* material;
+    };
+
+    std::vector<Subject> subjects;
+    std::vector<Draw> draws;
+};
+
+const Mesh& SkyMesh()
+{
+    static Mesh mesh;
+    if (mesh.PartCount() == 0) {
+        MeshDraft draft;
+        draft.AddCube(-1);
+        draft.MoveInto(mesh);
+    }
+    return mesh;
+}
+
+void AddIfSeen(DrawList& list, Renderer& renderer, const SceneView& scene, const Frustum& frustum, Vec3 eye)
+{
+    if (renderer.isOtherLevel || !(scene.layers >> renderer.Owner().layer & 1))
+        return;
+    const Mesh* mesh = renderer.MeshFor(scene.viewer);
+    if (!mesh || mesh->TriangleCount() == 0)
+        return;
+    const Mat4 model = renderer.MeshToWorld();
+    const Bounds bounds = mesh->LocalBounds().Transformed(model);
+    const float range = distance(bounds.center, eye);
+    if (std::isnan(range) || (!renderer.neverCulled && !frustum.Touches(bounds)))
+        return;
+
+    const bool usesProbe = scene.usesProbes && renderer.blendProbes;
+    list.AddSubject({mesh, model, usesProbe ? ReflectionProbe::Nearest(bounds.center) : nullptr});
+    for (int index = 0; index < renderer.MaterialCount(); ++index)
+        if (const Material* material = renderer.Slots()[index].material.get())
+            list.AddDraw(*material, std::min(index, mesh->PartCount() - 1), range);
+}
+
+} // namespace
+
+void SceneView::Draw() const
+{
+    static DrawList list;
+    list.Clear();
+    for (LodGroup* group : Enabled<LodGroup>::All())
+        group->Select(viewer);
+
+    const Frustum frustum{culling};
+    const Vec3 eye = glm::inverse(view)[3];
+    for (Renderer* renderer : Enabled<Renderer>::All())
+        AddIfSeen(list, *renderer, *this, frustum, eye);
+    if (hasSky && lighting.skyMaterial) {
+        list.AddSubject({&SkyMesh(), Compose(eye), nullptr});
+        list.AddDraw(*lighting.skyMaterial, 0, std::numeric_limits<float>::max());
+    }
+
+    Graphics::SetViewProjection(view, projection);
+    Graphics::SetDepthTesting(true);
+    LightingGlobals::Set(lighting);
+    list.Submit(lighting);
+}
+
+} // namespace Engine

@@ -1,0 +1,26 @@
+#pragma once
+
+#include "engine/render/RenderSettings.h"
+
+inline namespace Engine {
+
+class Camera;
+
+/// One look at the scene, by a camera or for one face of a probe: it culls the enabled renderers, orders what is left
+/// and draws it into the present target.
+struct SceneView {
+    /// Leaves its matrices and light in force, for whatever is drawn on top.
+    void Draw() const;
+
+    /// What billboards face and levels of detail are chosen for.
+    const Camera& viewer;
+    const RenderSettings& lighting;
+    Mat4 view;
+    Mat4 projection;
+    Mat4 culling;
+    std::uint32_t layers = ~0u;
+    bool hasSky = true;
+    bool usesProbes = true;
+};
+
+} // namespace Engine

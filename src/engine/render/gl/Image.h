@@ -1,0 +1,50 @@
+#pragma once
+
+#include "engine/base/Maths.h"
+#include "engine/render/gl/Handle.h"
+
+#include <optional>
+
+inline namespace Engine {
+namespace Gl {
+
+inline constexpr int CubeFaces = 6;
+
+struct Sampling {
+    bool isSmooth = true;
+    bool hasMipmaps = false;
+    bool repeats = false;
+    bool operator==(const Sampling&) const = default;
+};
+
+/// An RGBA texture on the device, flat or a cube.
+class Image {
+public:
+    enum class Shape { Flat, Cube };
+
+    Image() = default;
+    /// A cube's faces follow each other in the bytes. Without bytes the content is undefined.
+    Image(Shape shape, Vec2i size, const std::uint8_t* rgba);
+
+    explicit operator bool() const { return static_cast<bool>(handle); }
+    unsigned Name() const { return handle.Name(); }
+
+    void Write(Vec2i corner, Vec2i extent, const std::uint8_t* rgba);
+    /// Fills one face of a cube from the bound target.
+    void CopyFace(int face);
+    /// The content changed from outside, so the mipmaps are stale.
+    void Touch() { hasFreshMipmaps = false; }
+    void Bind(int unit, Sampling wanted);
+
+private:
+    void ApplySampling(Sampling wanted);
+
+    Handle handle;
+    unsigned target = 0;
+    Vec2i size;
+    std::optional<Sampling> sampling;
+    bool hasFreshMipmaps = false;
+};
+
+} // namespace Gl
+} // namespace Engine
