@@ -82,6 +82,7 @@ void OnPingAnswered(Error error, uint64_t pingTime)
     if (ErrorExist(error))
         return;
     state.deltaTime = state.messenger.serverTime - LocalTime();
+    state.serverTimeMilliseconds = state.messenger.serverTime;
     state.aliveTime = Time::SinceStartup();
     state.ping = pingTime;
 
@@ -339,6 +340,11 @@ uint64_t Radio::Ping()
 uint64_t Radio::ServerTimeMilliseconds()
 {
     return state.serverTimeMilliseconds;
+}
+
+int64_t Radio::ClockOffset()
+{
+    return static_cast<int64_t>(state.deltaTime);
 }
 
 const Shared<NetPlayer>& Radio::Player()

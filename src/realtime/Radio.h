@@ -73,6 +73,8 @@ public:
     static uint64_t Ping();
     /// Unix milliseconds on the server's clock, as of this frame; the local clock until a server has answered.
     static uint64_t ServerTimeMilliseconds();
+    /// How many milliseconds the server's clock is ahead of the local one.
+    static int64_t ClockOffset();
 
     /// The own player: one object for the life of the program.
     static const Shared<NetPlayer>& Player();
