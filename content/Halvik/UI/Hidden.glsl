@@ -1,12 +1,11 @@
 /*
-queue: transparent
 depthWrite: false
 */
+// Draws nothing: for particles that the interface shows in place of a camera.
 #include "Shaders/Engine"
 
-// Draws nothing: every vertex lies outside the view.
 #ifdef VERTEX
 void main() { gl_Position = vec4(2.0, 2.0, 2.0, 1.0); }
 #else
-void main() { discard; }
+void main() { oColor = vec4(0.0); }
 #endif

@@ -5,7 +5,8 @@
 
 inline namespace Engine {
 
-/// For components on a camera's object. Called around each of its renders, and never when the game runs headless.
+/// For components on a camera's object. Called around each of its renders, and never when the game runs headless. The
+/// first two may still give the camera a target.
 class ICameraHooks {
 public:
     virtual void OnPreCull() {}

@@ -161,7 +161,8 @@ void Blit(const Shared<Texture>& source, const Shared<RenderTexture>& destinatio
 {
     if (!state)
         return;
-    SetTarget(destination);
+    if (destination != state->target)
+        SetTarget(destination);
     const Material& used = material ? *material : CopyMaterial();
     if (!Apply(used, pass, {}, source.get()))
         return;

@@ -1,14 +1,12 @@
 #pragma once
 
-#include "engine/render/Renderer.h"
+#include "engine/render/ViewFacingRenderer.h"
 
 inline namespace Engine {
 
 /// A glow that faces the camera, and fades as its object's forward direction turns away from it.
-class LensFlare final : public Renderer {
+class LensFlare final : public ViewFacingRenderer {
 public:
-    const Mesh* MeshFor(const Camera& camera) override;
-
     Color color = Color::White;
     float brightness = 1;
     Vec2 size{1};
@@ -16,6 +14,8 @@ public:
     bool allRound = false;
 
 private:
+    void Build(MeshDraft& draft, const SceneObject& eye) override;
+
     HALVIK_FIELDS(LensFlare, Renderer, color, brightness, size, allRound)
 };
 

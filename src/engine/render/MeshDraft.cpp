@@ -2,14 +2,6 @@
 
 inline namespace Engine {
 
-MeshDraft& MeshDraft::Scratch()
-{
-    static MeshDraft draft;
-    draft.vertices.clear();
-    draft.indices.clear();
-    return draft;
-}
-
 void MeshDraft::AddQuad(Vec3 center, Vec3 right, Vec3 up, Color color, const Rect& uv)
 {
     const Vec3 normal = Normalized(cross(up, right));
@@ -37,12 +29,11 @@ void MeshDraft::AddRung(Vec3 center, Vec3 side, Color color, float u, bool start
         JoinLastPairs();
 }
 
-const Mesh* MeshDraft::MoveInto(Mesh& mesh)
+void MeshDraft::MoveInto(Mesh& mesh)
 {
     mesh.Set(vertices, indices);
     vertices.clear();
     indices.clear();
-    return mesh.TriangleCount() > 0 ? &mesh : nullptr;
 }
 
 void MeshDraft::JoinLastPairs()

@@ -7,9 +7,6 @@ inline namespace Engine {
 /// Collects quads and bands for a mesh that is made at run time.
 class MeshDraft {
 public:
-    /// The one draft for meshes that are rebuilt every frame. It is empty, and keeps its memory between uses.
-    static MeshDraft& Scratch();
-
     /// Reaches as far as right and up from its centre, and faces a viewer to whom those point right and up.
     void AddQuad(Vec3 center, Vec3 right, Vec3 up, Color color = Color::White, const Rect& uv = {{0, 0}, {1, 1}});
     /// A negative reach turns the faces inwards.
@@ -17,8 +14,8 @@ public:
     /// A cross-section of a band, joined to the one before unless it starts anew. u runs along the band and v across.
     void AddRung(Vec3 center, Vec3 side, Color color, float u, bool startsBand);
 
-    /// Empties the draft. Answers the mesh, or null when it has no triangle, as Renderer::MeshFor does.
-    const Mesh* MoveInto(Mesh& mesh);
+    /// Empties the draft, which keeps its memory for the next.
+    void MoveInto(Mesh& mesh);
 
 private:
     /// Two triangles over the last four vertices, which are two pairs from the bottom up.

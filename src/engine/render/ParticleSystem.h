@@ -1,6 +1,7 @@
 #pragma once
 
-#include "engine/render/Renderer.h"
+#include "engine/base/Random.h"
+#include "engine/render/ViewFacingRenderer.h"
 
 inline namespace Engine {
 
@@ -21,10 +22,19 @@ public:
         Color color;
         float remainingLife = 0;
         float startLife = 0;
+        float startSize = 0;
+        Color startColor;
+        float spin = 0;
+
+        /// From 0 at birth to 1.
+        float Progress() const { return 1 - remainingLife / startLife; }
     };
 
     /// Frames of one texture, played over a particle's life.
     struct Sheet {
+        /// The frames run from the top left. The whole texture while the sheet is not enabled.
+        Rect FrameAt(float progress) const;
+
         bool enabled = false;
         int columns = 1;
         int rows = 1;
@@ -38,10 +48,12 @@ public:
     void Play(bool withChildren = true);
     void Stop(bool withChildren = true);
     /// While it emits or has particles.
-    bool IsPlaying() const;
+    bool IsPlaying() const { return isEmitting || !particles.empty(); }
     /// Advances by hand. From the first call on, the frame no longer advances it.
     void Simulate(float seconds);
-    std::span<const Particle> Particles() const;
+    std::span<const Particle> Particles() const { return particles; }
+    /// From the simulation's space to the world's.
+    Mat4 SimulationToWorld() const;
 
     // A Vec2 is a range from which each particle draws; one number is a constant.
     bool playOnEnable = true;
@@ -73,20 +85,50 @@ public:
     Sheet sheet;
 
 private:
+    struct Launch {
+        Vec3 position;
+        Vec3 direction;
+    };
+
+    void OnCreate() override;
+    void OnEnable() override;
+    void OnDisable() override;
+    void LateUpdate() override;
+
+    void SetEmitting(bool value, bool withChildren);
+    void Advance(float seconds);
+    void Emit(float seconds);
+    /// The age is how long before the end of this step it was born, and the lag where the emitter was then.
+    void Spawn(float age, Vec3 lag);
+    void Move(Particle& particle, float seconds) const;
+    Launch DrawLaunch();
+    float Draw(Vec2 range) { return random.Float(range.x, range.y); }
+    Mat4 EmitterToWorld() const;
+
+    std::vector<Particle> particles;
+    Random random;
+    std::optional<Vec3> lastPosition;
+    float cycleTime = 0;
+    /// The fraction of a particle that the rate has earned so far.
+    float credit = 0;
+    bool isEmitting = false;
+    bool isBurstDue = false;
+    bool isAdvancedByHand = false;
+
     HALVIK_FIELDS(ParticleSystem, Component, playOnEnable, loop, duration, rate, burst, maxParticles, life, startSpeed,
                   startSize, startRotation, spin, startColor, colorOverLife, sizeOverLife, acceleration, drag, shape,
                   angle, radius, box, simulation, scaling, sheet)
 };
 
 /// Draws the particles of its object as quads that face the camera.
-class ParticleRenderer final : public Renderer {
+class ParticleRenderer final : public ViewFacingRenderer {
 public:
-    const Mesh* MeshFor(const Camera& camera) override;
-
     /// Above 0, a quad lies along its velocity and is as much longer as it travels in so many seconds.
     float stretch = 0;
 
 private:
+    void Build(MeshDraft& draft, const SceneObject& eye) override;
+
     HALVIK_FIELDS(ParticleRenderer, Renderer, stretch)
 };
 

@@ -1,14 +1,12 @@
 #pragma once
 
-#include "engine/render/Renderer.h"
+#include "engine/render/ViewFacingRenderer.h"
 
 inline namespace Engine {
 
 /// A band along the way that its object went while emitting, which fades with age.
-class TrailRenderer final : public Renderer {
+class TrailRenderer final : public ViewFacingRenderer {
 public:
-    const Mesh* MeshFor(const Camera& camera) override;
-
     bool emitting = true;
     float life = 1;
     float width = 0.2f;
@@ -19,6 +17,21 @@ public:
     bool flat = false;
 
 private:
+    struct Point {
+        Vec3 position;
+        double birth = 0;
+        bool startsBand = false;
+    };
+
+    void Build(MeshDraft& draft, const SceneObject& eye) override;
+    void LateUpdate() override;
+    void OnDisable() override;
+    void Extend();
+
+    /// Oldest first. While it emits, the last one travels with the object.
+    std::vector<Point> points;
+    bool wasEmitting = false;
+
     HALVIK_FIELDS(TrailRenderer, Renderer, emitting, life, width, pointDistance, color, flat)
 };
 

@@ -50,26 +50,23 @@ const RenderSettings& LightingFor(const Camera& camera)
 /// A picture that is not fresh holds the work of an earlier camera.
 void DrawScene(const Camera& camera, const Picture& picture, bool isFresh)
 {
-    SceneObject& object = camera.Owner();
-    object.Notify<ICameraHooks>([](ICameraHooks& hooks) { hooks.OnPreCull(); });
-    const Mat4 culling = camera.cullingMatrix.value_or(camera.Projection() * camera.WorldToCamera());
-    object.Notify<ICameraHooks>([](ICameraHooks& hooks) { hooks.OnPreRender(); });
-
-    Graphics::SetTarget(picture);
+    const Mat4 view = camera.WorldToCamera();
+    const Mat4 projection = camera.Projection();
     const bool clearsColor = isFresh || camera.clear != Camera::Clear::DepthOnly;
     const Color background = camera.target ? camera.background : camera.background.WithAlpha(1);
+    Graphics::SetTarget(picture);
     Graphics::Clear(clearsColor ? std::optional{background} : std::nullopt);
     SceneView{.viewer = camera,
               .lighting = LightingFor(camera),
-              .view = camera.WorldToCamera(),
-              .projection = camera.Projection(),
-              .culling = culling,
+              .view = view,
+              .projection = projection,
+              .culling = camera.cullingMatrix.value_or(projection * view),
               .layers = camera.cullingMask,
               .hasSky = camera.clear == Camera::Clear::Sky}
         .Draw();
     if (!camera.target)
         DebugLines::Draw();
-    object.Notify<ICameraHooks>([](ICameraHooks& hooks) { hooks.OnPostRender(); });
+    camera.Owner().Notify<ICameraHooks>([](ICameraHooks& hooks) { hooks.OnPostRender(); });
     Graphics::SetDepthTesting(false);
 }
 
@@ -88,42 +85,64 @@ void RenderToTexture(const Camera& camera)
 
 Picture BufferFor(Cameras cameras)
 {
-    const bool hasEffects =
-        std::ranges::any_of(cameras, [](Camera* camera) { return camera && CountEffects(*camera); });
-    const bool isNeeded = hasEffects || Screen::RenderSize() != Screen::Size() || Gl::Capable().samples > 0;
-    return isNeeded && !cameras.empty() ? RenderTexture::Temporary(Screen::RenderSize(), WithDepth) : nullptr;
+    const auto hasEffects = [](const Camera* camera) { return camera && !camera->target && CountEffects(*camera) > 0; };
+    const bool isNeeded =
+        Screen::RenderSize() != Screen::Size() || Gl::Capable().samples > 0 || std::ranges::any_of(cameras, hasEffects);
+    return isNeeded ? RenderTexture::Temporary(Screen::RenderSize(), WithDepth) : nullptr;
 }
 
-void RenderToScreen(Cameras cameras)
-{
-    Picture picture = BufferFor(cameras);
-    bool isFresh = true;
-    for (const Ref<Camera>& camera : cameras) {
-        // A hook may have destroyed it.
-        if (!camera)
-            continue;
-        DrawScene(*camera, picture, std::exchange(isFresh, false));
-        if (picture && camera && CountEffects(*camera) > 0) {
-            const bool isLast = &camera == &cameras.back();
-            picture =
-                ApplyEffects(*camera, picture, isLast ? nullptr : RenderTexture::Temporary(picture->Size(), WithDepth));
-        }
+/// The cameras of one frame, or one camera on request.
+class Composition {
+public:
+    explicit Composition(Cameras cameras) : cameras{cameras} {}
+
+    /// Answers whether anything reached the window.
+    bool Render()
+    {
+        for (const Ref<Camera>& camera : cameras)
+            if (camera)
+                RenderCamera(*camera);
+        if (screen)
+            Graphics::Blit(screen, nullptr);
+        return isScreenBegun;
     }
-    if (picture)
-        Graphics::Blit(picture, nullptr);
-    Graphics::SetTarget(nullptr);
-    if (isFresh)
-        Graphics::Clear(Color::Black);
-}
 
-/// The enabled cameras that have a target, or those that have none, in the order of their depth.
-void ListCameras(std::vector<Ref<Camera>>& list, bool withTarget)
+private:
+    void RenderCamera(const Camera& camera)
+    {
+        camera.Owner().Notify<ICameraHooks>([](ICameraHooks& hooks) { hooks.OnPreCull(); });
+        camera.Owner().Notify<ICameraHooks>([](ICameraHooks& hooks) { hooks.OnPreRender(); });
+        if (camera.target)
+            RenderToTexture(camera);
+        else
+            RenderToScreen(camera);
+    }
+
+    void RenderToScreen(const Camera& camera)
+    {
+        const bool isFirst = !std::exchange(isScreenBegun, true);
+        if (isFirst)
+            screen = BufferFor(cameras);
+        DrawScene(camera, screen, isFirst);
+        if (!screen || CountEffects(camera) == 0)
+            return;
+        const bool isLast = &camera == cameras.back();
+        screen = ApplyEffects(camera, screen, isLast ? nullptr : RenderTexture::Temporary(screen->Size(), WithDepth));
+    }
+
+    Cameras cameras;
+    /// Where the screen's picture is so far; null is the window itself.
+    Picture screen;
+    bool isScreenBegun = false;
+};
+
+/// Pictures that the screen may show come before it; otherwise the depth decides.
+void ListCameras(std::vector<Ref<Camera>>& list)
 {
+    const auto rank = [](const Camera* camera) { return std::pair{camera->target == nullptr, camera->depth}; };
     list.clear();
     for (Camera* camera : Enabled<Camera>::All())
-        if ((camera->target != nullptr) == withTarget)
-            list.insert(std::ranges::upper_bound(list, camera->depth, {}, [](Camera* other) { return other->depth; }),
-                        camera);
+        list.insert(std::ranges::upper_bound(list, rank(camera), {}, rank), camera);
 }
 
 void BeginFrame()
@@ -143,18 +162,16 @@ void Graphics::RenderCameras()
         return;
     BeginFrame();
 
-    // Pictures that the screen may show come before it.
     static std::vector<Ref<Camera>> cameras;
-    ListCameras(cameras, true);
-    for (const Camera* camera : cameras)
-        if (camera && camera->target)
-            RenderToTexture(*camera);
-
-    ListCameras(cameras, false);
+    ListCameras(cameras);
     if (!cameras.empty())
         for (ReflectionProbe* probe : Enabled<ReflectionProbe>::All())
-            probe->RenderDueFaces(*cameras.front());
-    RenderToScreen(cameras);
+            probe->RenderDueFaces(*cameras.back());
+
+    const bool isCovered = Composition{cameras}.Render();
+    SetTarget(nullptr);
+    if (!isCovered)
+        Clear(Color::Black);
 }
 
 void Compositor::RenderAlone(Camera& camera)
@@ -162,18 +179,9 @@ void Compositor::RenderAlone(Camera& camera)
     if (!Graphics::IsOpen())
         return;
     const Picture previous = Graphics::Target();
-    if (camera.target)
-        RenderToTexture(camera);
-    else
-        RenderToScreen(std::array{Ref{camera}});
+    const Ref<Camera> alone[] = {camera};
+    Composition{alone}.Render();
     Graphics::SetTarget(previous);
-}
-
-Shared<RenderTexture> Compositor::ScreenBuffer()
-{
-    std::vector<Ref<Camera>> cameras;
-    ListCameras(cameras, false);
-    return BufferFor(cameras);
 }
 
 } // namespace Engine

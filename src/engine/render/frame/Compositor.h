@@ -1,7 +1,5 @@
 #pragma once
 
-#include "engine/render/Texture.h"
-
 inline namespace Engine {
 
 class Camera;
@@ -14,8 +12,6 @@ namespace Compositor {
 
 /// The target stays as it was.
 void RenderAlone(Camera& camera);
-/// What the enabled cameras of the screen would draw into now; null is the window.
-Shared<RenderTexture> ScreenBuffer();
 
 } // namespace Compositor
 } // namespace Engine

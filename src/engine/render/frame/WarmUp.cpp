@@ -5,7 +5,6 @@
 #include "engine/render/Graphics.h"
 #include "engine/render/RenderSettings.h"
 #include "engine/render/Renderer.h"
-#include "engine/render/frame/Compositor.h"
 #include "engine/scene/Scene.h"
 
 inline namespace Engine {
@@ -21,16 +20,9 @@ void WarmUpParts(const Renderer& renderer, const Mesh& standIn)
             Draw(mesh, *slot.material);
 }
 
-} // namespace
-
-void WarmUp()
+void WarmUpScene()
 {
-    if (!IsOpen())
-        return;
-    const Shared<RenderTexture> previous = Target();
     const Shared<Mesh> quad = Resources::Load<Mesh>("Quad");
-    SetTarget(Compositor::ScreenBuffer());
-    SetScissor(Rect{});
     SetDepthTesting(true);
     for (SceneObject* root : Scene::Roots())
         for (const Renderer* renderer : root->GetComponentsInChildren<Renderer>(Search::IncludeInactive))
@@ -38,17 +30,34 @@ void WarmUp()
     if (const auto& sky = RenderSettings::Current().skyMaterial)
         Draw(*quad, *sky);
     SetDepthTesting(false);
-    Blit(Texture::Black(), RenderTexture::Temporary({1, 1}));
-    SetTarget(previous);
+    Blit(nullptr, Target());
 }
 
-void WarmUp(const Material& material, int pass)
+/// An effect or the render scale can move any draw between the window and a buffer at any time.
+template <class Drawing>
+void DrawUnseen(RenderTexture::Depth depth, Drawing draw)
 {
     if (!IsOpen())
         return;
     const Shared<RenderTexture> previous = Target();
-    Blit(nullptr, RenderTexture::Temporary({1, 1}), &material, pass);
+    for (const Shared<RenderTexture>& target : {RenderTexture::Temporary({1, 1}, depth), Shared<RenderTexture>{}}) {
+        SetTarget(target);
+        SetScissor(Rect{});
+        draw();
+    }
     SetTarget(previous);
+}
+
+} // namespace
+
+void WarmUp()
+{
+    DrawUnseen(RenderTexture::Depth::Buffer, WarmUpScene);
+}
+
+void WarmUp(const Material& material, int pass)
+{
+    DrawUnseen(RenderTexture::Depth::None, [&] { Blit(nullptr, Target(), &material, pass); });
 }
 
 } // namespace Graphics
