@@ -20,6 +20,9 @@ public:
     static void UpdateLayouts();
     static void RenderAll();
 
+    /// The enabled canvases, the hindmost first. The list is good until a canvas is enabled or disabled.
+    static const std::vector<Canvas*>& InOrder();
+
     /// Pixels to an interface unit.
     float ScaleFactor() const;
 
@@ -30,6 +33,12 @@ public:
     Ref<Camera> worldCamera;
 
 private:
+    void OnCreate() override { FitWindow(); }
+    void OnEnable() override;
+    void OnDisable() override;
+    const Canvas& RootCanvas() const;
+    void FitWindow();
+
     HALVIK_FIELDS(Canvas, Component, referenceSize, sortingOrder, worldCamera)
 };
 
@@ -40,6 +49,12 @@ public:
     bool interactable = true;
     bool blocksInput = true;
     HALVIK_FIELDS(PanelGroup, Component, alpha, interactable, blocksInput)
+};
+
+/// Cuts what its object and those below it draw, and where touches land on them, to the upright box around its
+/// rectangle.
+class Mask final : public Component {
+    HALVIK_FIELDS(Mask, Component)
 };
 
 } // namespace Engine

@@ -33,6 +33,9 @@ protected:
 
 class IDragHandler {
 public:
+    /// A touch landed that may yet become a drag.
+    virtual void OnDragPossible(PointerEvent&) {}
+    /// May pass the drag on, by naming another object as the pointer's drag target.
     virtual void OnBeginDrag(PointerEvent&) {}
     virtual void OnDrag(PointerEvent&) {}
     virtual void OnEndDrag(PointerEvent&) {}
@@ -71,7 +74,13 @@ public:
 
     std::vector<Binding> bindings;
 
+    /// Where the key touches now: a bound point that nothing covers, of the rectangle that was enabled last.
+    static std::optional<Vec2> PointOf(Key key);
+
 private:
+    void OnEnable() override;
+    void OnDisable() override;
+
     HALVIK_FIELDS(KeyTouch, Component, bindings)
 };
 

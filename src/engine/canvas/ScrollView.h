@@ -22,7 +22,31 @@ public:
     Vec2 velocity;
 
 private:
-    HALVIK_FIELDS(ScrollView, Component, content, horizontal, vertical, elastic)
+    void OnDisable() override;
+    void LateUpdate() override;
+    void OnDragPossible(PointerEvent&) override { StopMovement(); }
+    void OnBeginDrag(PointerEvent& pointer) override;
+    void OnDrag(PointerEvent& pointer) override;
+    void OnEndDrag(PointerEvent& pointer) override;
+    void OnWheel(Vec2 steps) override;
+
+    Vec2 FreeAxes() const { return {horizontal, vertical}; }
+    const RectTransform& Viewport() const;
+    /// The content's least and greatest local position.
+    Rect Range() const;
+    Vec2 Position() const { return content->Owner().LocalPosition(); }
+    void MoveTo(Vec2 position);
+    void Glide(float seconds);
+    void ShowThumb();
+
+    /// Optional. Its anchors show which part of the content is seen; it is inactive while all is.
+    Ref<RectTransform> thumb;
+
+    std::optional<int> dragId;
+    /// From the finger to the content's position.
+    Vec2 grip;
+    Vec2 lastPosition;
+    HALVIK_FIELDS(ScrollView, Component, content, horizontal, vertical, elastic, thumb)
 };
 
 } // namespace Engine

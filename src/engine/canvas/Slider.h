@@ -18,6 +18,11 @@ public:
     bool wholeNumbers = false;
 
 private:
+    void OnEnable() override { ShowValue(); }
+    void OnPointerDown(PointerEvent& pointer) override;
+    void OnDrag(PointerEvent& pointer) override;
+    void ShowValue();
+
     float value = 0;
     /// Each is moved within its parent by its anchors.
     Ref<RectTransform> fill;

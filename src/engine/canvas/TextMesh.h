@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/canvas/Font.h"
+#include "engine/canvas/text/TextLayout.h"
 #include "engine/render/Renderer.h"
 
 inline namespace Engine {
@@ -23,6 +23,14 @@ public:
     Color color = Color::White;
 
 private:
+    void Rasterise();
+    void Shape();
+
+    TextLayout layout;
+    /// What the picture covers, in units of the font size.
+    Rect extent;
+    Mesh quad;
+    std::optional<std::tuple<float, float, Alignment, Color>> shapedFor;
     HALVIK_FIELDS(TextMesh, Renderer, text, font, fontSize, characterSize, maxWidth, alignment, color)
 };
 

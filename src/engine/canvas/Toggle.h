@@ -15,6 +15,9 @@ public:
 
 class Toggle final : public Control {
 public:
+    Toggle();
+    ~Toggle() override;
+
     bool IsOn() const { return isOn; }
     /// Reports a change.
     void SetOn(bool value);
@@ -24,6 +27,11 @@ public:
     Ref<ToggleGroup> group;
 
 private:
+    void OnCreate() override { ShowState(); }
+    void OnClick(PointerEvent& pointer) override;
+    Toggle* ChosenRival() const;
+    void ShowState();
+
     bool isOn = false;
     /// Active only while the toggle is on, and only while it is off.
     std::vector<Ref<SceneObject>> shownWhenOn;

@@ -1,0 +1,190 @@
+#include "engine/canvas/drawing/CanvasMesh.h"
+
+#include "engine/canvas/drawing/Atlas.h"
+
+inline namespace Engine {
+namespace {
+
+constexpr float SmallestDensity = 0.01f;
+constexpr float AlignmentTolerance = 1e-4f;
+
+Color Greyed(Color color)
+{
+    const float brightness = dot(color.Rgb(), Vec3{0.3f, 0.55f, 0.15f});
+    return {brightness, brightness, brightness, color.a};
+}
+
+Vertex Between(const Vertex& from, const Vertex& to, float t)
+{
+    return {Lerp(from.position, to.position, t), {}, Lerp(from.uv, to.uv, t), Lerp(from.color, to.color, t)};
+}
+
+} // namespace
+
+void CanvasMesh::Clear()
+{
+    for (Batch& batch : batches) {
+        batch.texture = nullptr;
+        batch.vertices.clear();
+        batch.indices.clear();
+    }
+    batchCount = 0;
+}
+
+bool CanvasMesh::BeginGraphic(const Mat4& localToWindow, const Context& newContext)
+{
+    context = newContext;
+    right = Vec2{localToWindow[0]} * context.zoom;
+    up = Vec2{localToWindow[1]} * context.zoom;
+    origin = Vec2{localToWindow[3]} * context.zoom + context.shift;
+    density = std::max(length(right), length(up));
+    if (!(density > SmallestDensity))
+        return false;
+
+    const float scale = context.canvasScale;
+    isAligned = distance(right, {scale, 0}) + distance(up, {0, scale}) < AlignmentTolerance;
+    rasterDensity = isAligned ? scale : scale * std::exp2(std::round(2 * std::log2(density / scale)) / 2);
+    ClearCuts();
+    SetTexture(nullptr);
+    return true;
+}
+
+void CanvasMesh::Select(const Shared<Texture>& texture)
+{
+    isPlain = false;
+    if (batchCount > 0 && Current().texture == texture)
+        return;
+    if (batchCount > 0 && Current().indices.empty()) {
+        Current().vertices.clear();
+        --batchCount;
+    }
+    if (batchCount == 0 || Current().texture != texture) {
+        batches.resize(std::max(batches.size(), ++batchCount));
+        Current().texture = texture;
+    }
+    removals.resize(Current().vertices.size());
+}
+
+void CanvasMesh::SetTexture(const Shared<Texture>& texture)
+{
+    Select(texture ? texture : Atlas::Get().GetTexture());
+    isPlain = !texture;
+}
+
+void CanvasMesh::UseAtlas()
+{
+    Select(Atlas::Get().GetTexture());
+}
+
+Rect CanvasMesh::UsePicture(const Shared<Texture>& texture, float scale)
+{
+    if (!Atlas::Takes(*texture)) {
+        Select(texture);
+        return {{0, 0}, {1, 1}};
+    }
+    UseAtlas();
+    return Atlas::Get().Picture(*texture, scale * rasterDensity).uv;
+}
+
+void CanvasMesh::AddQuad(const std::array<CanvasVertex, 4>& corners)
+{
+    const std::uint32_t first = AddVertex(corners[0]);
+    for (std::size_t index = 1; index < corners.size(); ++index)
+        AddVertex(corners[index]);
+    Connect(first, first + 1, first + 2);
+    Connect(first, first + 2, first + 3);
+}
+
+void CanvasMesh::AddTriangle(const CanvasVertex& a, const CanvasVertex& b, const CanvasVertex& c)
+{
+    const std::uint32_t first = AddVertex(a);
+    AddVertex(b);
+    AddVertex(c);
+    Connect(first, first + 1, first + 2);
+}
+
+void CanvasMesh::AddRect(const Rect& rect, const Rect& uv, Color color)
+{
+    if (rect.Width() > 0 && rect.Height() > 0)
+        AddQuad({{{rect.min, uv.min, color},
+                  {{rect.min.x, rect.max.y}, {uv.min.x, uv.max.y}, color},
+                  {rect.max, uv.max, color},
+                  {{rect.max.x, rect.min.y}, {uv.max.x, uv.min.y}, color}}});
+}
+
+std::uint32_t CanvasMesh::AddVertex(const CanvasVertex& vertex)
+{
+    const Vertex placed{{ToWindow(vertex.position), 0},
+                        {},
+                        isPlain ? Atlas::WhiteUv : vertex.uv,
+                        (context.isGrey ? Greyed(vertex.color) : vertex.color) * context.tint};
+    unsigned removal = 0;
+    for (std::size_t index = 0; index < cutCount; ++index)
+        removal |= static_cast<unsigned>(cuts[index].Depth(placed) < 0) << index;
+    removals.push_back(static_cast<std::uint8_t>(removal));
+    Current().vertices.push_back(placed);
+    return static_cast<std::uint32_t>(removals.size() - 1);
+}
+
+void CanvasMesh::Connect(std::uint32_t a, std::uint32_t b, std::uint32_t c)
+{
+    if ((removals[a] | removals[b] | removals[c]) == 0)
+        for (const std::uint32_t index : {a, b, c})
+            Current().indices.push_back(index);
+    else if ((removals[a] & removals[b] & removals[c]) == 0)
+        ConnectCut({a, b, c});
+}
+
+/// Sutherland and Hodgman's clipping. The pieces get vertices of their own, at the end of the batch.
+void CanvasMesh::ConnectCut(const std::array<std::uint32_t, 3>& corners)
+{
+    static std::vector<Vertex> polygon;
+    static std::vector<Vertex> kept;
+    Batch& batch = Current();
+    polygon = {batch.vertices[corners[0]], batch.vertices[corners[1]], batch.vertices[corners[2]]};
+    for (const Cut& cut : std::span{cuts.data(), cutCount}) {
+        kept.clear();
+        for (std::size_t index = 0; index < polygon.size(); ++index) {
+            const Vertex& next = polygon[(index + 1) % polygon.size()];
+            const float depth = cut.Depth(polygon[index]);
+            if (depth >= 0)
+                kept.push_back(polygon[index]);
+            if ((depth >= 0) != (cut.Depth(next) >= 0))
+                kept.push_back(Between(polygon[index], next, depth / (depth - cut.Depth(next))));
+        }
+        std::swap(polygon, kept);
+    }
+
+    const auto first = static_cast<std::uint32_t>(batch.vertices.size());
+    batch.vertices.insert(batch.vertices.end(), polygon.begin(), polygon.end());
+    removals.resize(batch.vertices.size());
+    for (std::uint32_t index = 2; index < polygon.size(); ++index)
+        batch.indices.insert(batch.indices.end(), {first, first + index - 1, first + index});
+}
+
+void CanvasMesh::AddCut(Vec2 point, Vec2 normal)
+{
+    const Vec2 turned = right * normal.x + up * normal.y;
+    cuts.at(cutCount++) = {turned, dot(turned, ToWindow(point))};
+}
+
+void CanvasMesh::ClearCuts()
+{
+    const Rect& clip = context.clip;
+    cuts = {{{{1, 0}, clip.min.x}, {{0, 1}, clip.min.y}, {{-1, 0}, -clip.max.x}, {{0, -1}, -clip.max.y}}};
+    cutCount = context.isMasked ? 4 : 0;
+}
+
+bool CanvasMesh::Sees(const Rect& rect) const
+{
+    const Vec2 centre = ToWindow(rect.Center());
+    const Vec2 reach = (glm::abs(right) * rect.Width() + glm::abs(up) * rect.Height()) / 2.0f;
+    return context.clip.Overlaps({centre - reach, centre + reach});
+}
+
+Vec2 CanvasMesh::Snapped(Vec2 point) const
+{
+    return isAligned ? (glm::floor(ToWindow(point) + 0.5f) - origin) / density : point;
+}
+
+} // namespace Engine

@@ -1,0 +1,109 @@
+#pragma once
+
+#include "engine/render/Mesh.h"
+#include "engine/render/Texture.h"
+
+inline namespace Engine {
+
+struct CanvasVertex {
+    /// In the graphic's own coordinates.
+    Vec2 position;
+    Vec2 uv;
+    Color color = Color::White;
+};
+
+/// Where a graphic puts its triangles. The canvas applies the transform, the groups' alpha and the masks.
+///
+/// Triangles are cut on the processor, so only a change of texture starts another batch. Memory is kept from frame to
+/// frame.
+class CanvasMesh {
+public:
+    /// What a graphic inherits from the objects above it.
+    struct Context {
+        Color tint = Color::White;
+        bool isGrey = false;
+        /// In window pixels; the window itself unless there is a mask.
+        Rect clip;
+        bool isMasked = false;
+        /// A scaling and then a shift in the window, which shows that a control is pressed.
+        float zoom = 1;
+        Vec2 shift;
+        float canvasScale = 1;
+    };
+
+    struct Batch {
+        Shared<Texture> texture;
+        /// In window pixels.
+        std::vector<Vertex> vertices;
+        std::vector<std::uint32_t> indices;
+    };
+
+    /// For the triangles that follow; null is plain white.
+    void SetTexture(const Shared<Texture>& texture);
+    /// Texture coordinates are the atlas's from here on.
+    void UseAtlas();
+    /// Chooses the texture or its copy in the atlas, and answers the coordinates that stand for the whole picture.
+    /// The scale is the graphic's units to one of the picture's pixels.
+    Rect UsePicture(const Shared<Texture>& texture, float scale);
+
+    /// The corners in order around the quad.
+    void AddQuad(const std::array<CanvasVertex, 4>& corners);
+    void AddTriangle(const CanvasVertex& a, const CanvasVertex& b, const CanvasVertex& c);
+    void AddRect(const Rect& rect, const Rect& uv, Color color);
+    /// Vertices added one after another are numbered in sequence. A number is good until the texture or a cut changes.
+    std::uint32_t AddVertex(const CanvasVertex& vertex);
+    void Connect(std::uint32_t a, std::uint32_t b, std::uint32_t c);
+
+    /// Of what follows, keeps only the side of the line to which the normal points. Two cuts can hold at a time.
+    void AddCut(Vec2 point, Vec2 normal);
+    void ClearCuts();
+
+    /// Whether any of the rectangle can be seen.
+    bool Sees(const Rect& rect) const;
+    /// Pixels to one of the graphic's units.
+    float Density() const { return density; }
+    /// The same in coarse steps, so that what is rasterised lasts through an animation of the scale.
+    float RasterDensity() const { return rasterDensity; }
+    /// The nearest corner of a pixel, unless the graphic is turned or scaled.
+    Vec2 Snapped(Vec2 point) const;
+
+    // For the canvas.
+    void Clear();
+    /// False when the graphic is scaled to nothing.
+    bool BeginGraphic(const Mat4& localToWindow, const Context& newContext);
+    std::span<const Batch> Batches() const { return {batches.data(), batchCount}; }
+
+private:
+    /// Keeps the points whose product with the normal is at least the distance.
+    struct Cut {
+        Vec2 normal;
+        float distance;
+
+        float Depth(const Vertex& vertex) const { return dot(normal, Vec2{vertex.position}) - distance; }
+    };
+
+    static constexpr std::size_t MostCuts = 6;
+
+    Batch& Current() { return batches[batchCount - 1]; }
+    Vec2 ToWindow(Vec2 point) const { return origin + right * point.x + up * point.y; }
+    void Select(const Shared<Texture>& texture);
+    void ConnectCut(const std::array<std::uint32_t, 3>& corners);
+
+    std::vector<Batch> batches;
+    std::size_t batchCount = 0;
+    /// For each vertex of the current batch, a bit for each cut that removes it.
+    std::vector<std::uint8_t> removals;
+    bool isPlain = true;
+
+    Context context;
+    Vec2 origin;
+    Vec2 right;
+    Vec2 up;
+    float density = 1;
+    float rasterDensity = 1;
+    bool isAligned = false;
+    std::array<Cut, MostCuts> cuts{};
+    std::size_t cutCount = 0;
+};
+
+} // namespace Engine

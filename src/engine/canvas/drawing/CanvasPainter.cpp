@@ -1,0 +1,110 @@
+#include "engine/canvas/drawing/CanvasPainter.h"
+
+#include "engine/assets/Resources.h"
+#include "engine/canvas/CanvasParts.h"
+#include "engine/canvas/drawing/Atlas.h"
+#include "engine/device/Screen.h"
+#include "engine/render/Graphics.h"
+
+inline namespace Engine {
+namespace {
+
+using Context = CanvasMesh::Context;
+
+constexpr float FaintestAlpha = 1.0f / 255;
+
+void ApplyControl(Context& context, const Control& control, const RectTransform& rect)
+{
+    if (!control.interactable && control.disabledTint != Color::White && !std::exchange(context.isGrey, true))
+        context.tint = context.tint * control.disabledTint;
+    if (const float pressure = control.Pressure(); pressure > 0) {
+        const float scale = Lerp(1.0f, control.pressedScale, pressure);
+        context.tint = context.tint * Lerp(Color::White, control.pressedTint, pressure);
+        context.shift += rect.ScreenRect().Center() * (context.zoom * (1 - scale));
+        context.zoom *= scale;
+    }
+}
+
+void ApplyMask(Context& context, const RectTransform& rect)
+{
+    const Rect box = rect.ScreenRect();
+    context.clip = {glm::max(context.clip.min, box.min * context.zoom + context.shift),
+                    glm::min(context.clip.max, box.max * context.zoom + context.shift)};
+    context.isMasked = true;
+}
+
+float AlphaAbove(const SceneObject& object)
+{
+    if (!object.Parent())
+        return 1;
+    const PanelGroup* group = CanvasParts{*object.Parent()}.group;
+    return (group ? group->alpha : 1) * AlphaAbove(*object.Parent());
+}
+
+} // namespace
+
+std::span<const CanvasMesh::Batch> CanvasPainter::Build()
+{
+    BuildCanvases();
+    if (Atlas::Get().HasOverflowed()) {
+        Atlas::Get().Clear();
+        BuildCanvases();
+    }
+    return mesh.Batches();
+}
+
+void CanvasPainter::BuildCanvases()
+{
+    mesh.Clear();
+    for (const Canvas* canvas : Canvas::InOrder()) {
+        const Context context{.tint = Color::White.WithAlpha(AlphaAbove(canvas->Owner())),
+                              .clip = {{}, Screen::Size()},
+                              .canvasScale = canvas->ScaleFactor()};
+        BuildObject(canvas->Owner(), context, true);
+    }
+}
+
+void CanvasPainter::BuildObject(const SceneObject& object, Context context, bool isCanvas)
+{
+    const CanvasParts parts{object};
+    if (parts.group)
+        context.tint.a *= Clamp01(parts.group->alpha);
+    if (parts.rect && parts.control)
+        ApplyControl(context, *parts.control, *parts.rect);
+    if (parts.rect && parts.masks)
+        ApplyMask(context, *parts.rect);
+    if ((parts.canvas && !isCanvas) || context.tint.a < FaintestAlpha || context.clip.Width() <= 0 ||
+        context.clip.Height() <= 0)
+        return;
+
+    if (parts.rect && parts.hasGraphic)
+        for (const auto& component : object.Components())
+            if (Graphic* graphic = CanvasParts::AsGraphic(*component))
+                if (mesh.BeginGraphic(object.LocalToWorld(), context))
+                    RunLogged([&] { graphic->BuildMesh(mesh); });
+    for (const SceneObject* child : object.Children())
+        if (child->IsActiveSelf())
+            BuildObject(*child, context, false);
+}
+
+void CanvasPainter::Draw()
+{
+    if (!material)
+        material = Material::Create(Resources::Load<Shader>("Shaders/Canvas"));
+    const Vec2 size = Screen::Size();
+    Graphics::SetViewProjection({}, Orthographic(0, size.x, 0, size.y, -1, 1));
+
+    std::size_t used = 0;
+    for (const CanvasMesh::Batch& batch : Build()) {
+        if (batch.indices.empty())
+            continue;
+        if (used == deviceMeshes.size())
+            deviceMeshes.push_back(std::make_unique<Mesh>());
+        Mesh& deviceMesh = *deviceMeshes[used++];
+        deviceMesh.Set(batch.vertices, batch.indices);
+        material->SetMainTexture(batch.texture);
+        Graphics::Draw(deviceMesh, *material);
+    }
+}
+
+} // namespace Engine

@@ -1,0 +1,27 @@
+#pragma once
+
+#include "engine/canvas/drawing/CanvasMesh.h"
+#include "engine/render/Material.h"
+
+inline namespace Engine {
+
+class SceneObject;
+
+/// Turns every canvas into batches of triangles, anew for each frame, and draws them.
+class CanvasPainter {
+public:
+    /// Needs no graphics device. The batches are good until the next call.
+    std::span<const CanvasMesh::Batch> Build();
+    void Draw();
+
+private:
+    void BuildCanvases();
+    void BuildObject(const SceneObject& object, CanvasMesh::Context context, bool isCanvas);
+
+    CanvasMesh mesh;
+    /// One for each batch, so that none is overwritten while the device still reads it.
+    std::vector<std::unique_ptr<Mesh>> deviceMeshes;
+    Shared<Material> material;
+};
+
+} // namespace Engine
