@@ -17,9 +17,9 @@ public:
     bool interactable = true;
     // These change only how the object and those below it are drawn, never a transform or a graphic's colour.
     float pressedScale = 1;
-    Color pressedTint{0.8f, 0.8f, 0.8f};
+    Color pressedColor{0.8f, 0.8f, 0.8f};
     /// While the control's own switch is off its colours turn grey and are multiplied by this. White keeps them.
-    Color disabledTint{0.62f, 0.66f, 0.76f, 0.7f};
+    Color disabledColor{0.62f, 0.66f, 0.76f, 0.7f};
 
 protected:
     void OnPointerDown(PointerEvent& pointer) override;
@@ -29,7 +29,7 @@ protected:
 private:
     std::vector<int> touchIds;
     float releaseTime = -1;
-    HALVIK_FIELDS(Control, Component, interactable, pressedScale, pressedTint, disabledTint)
+    HALVIK_FIELDS(Control, Component, interactable, pressedScale, pressedColor, disabledColor)
 };
 
 } // namespace Engine

@@ -37,7 +37,8 @@ HALVIK_RESOURCE_LOADER(Font, LoadFont)
 
 Shared<Font> LoadPackaged(std::string_view name)
 {
-    return std::make_shared<Font>(Files::Read(fmt::format("{}/Fonts/{}.ttf", Files::ContentFolder(), name)).value_or(""));
+    return std::make_shared<Font>(
+        Files::Read(fmt::format("{}/Fonts/{}.ttf", Files::ContentFolder(), name)).value_or(""));
 }
 
 struct Fallbacks {

@@ -15,11 +15,11 @@ constexpr float FaintestAlpha = 1.0f / 255;
 
 void ApplyControl(Context& context, const Control& control, const RectTransform& rect)
 {
-    if (!control.interactable && control.disabledTint != Color::White && !std::exchange(context.isGrey, true))
-        context.tint = context.tint * control.disabledTint;
+    if (!control.interactable && control.disabledColor != Color::White && !std::exchange(context.isGrey, true))
+        context.tint = context.tint * control.disabledColor;
     if (const float pressure = control.Pressure(); pressure > 0) {
         const float scale = Lerp(1.0f, control.pressedScale, pressure);
-        context.tint = context.tint * Lerp(Color::White, control.pressedTint, pressure);
+        context.tint = context.tint * Lerp(Color::White, control.pressedColor, pressure);
         context.shift += rect.ScreenRect().Center() * (context.zoom * (1 - scale));
         context.zoom *= scale;
     }

@@ -14,9 +14,7 @@ void SizeFitter::Fit()
         if (!Fits(axis))
             continue;
         Vec2 size = AsRect()->Size();
-        size[axis] = std::max(minSize[axis], Preferred(axis));
-        if (maxSize[axis] > 0)
-            size[axis] = std::min(size[axis], maxSize[axis]);
+        size[axis] = Clamp(Preferred(axis), minSize[axis], Limit(axis));
         Resize(*AsRect(), size);
     }
 }
@@ -26,7 +24,19 @@ float SizeFitter::Preferred(int axis) const
     if (auto* group = GetComponent<LayoutGroup>())
         return group->PreferredSize()[axis];
     const auto* label = GetComponent<Label>();
-    return label ? Measure(*label, axis) : 0;
+    if (!label)
+        return 0;
+    return axis == 0 && label->bestFit ? std::min(Measure(*label, axis), WidthLeftInRow()) : Measure(*label, axis);
+}
+
+float SizeFitter::WidthLeftInRow() const
+{
+    auto* row = Owner().Parent() ? Owner().Parent()->GetComponent<RowLayout>() : nullptr;
+    if (!row)
+        return Unlimited;
+    const auto* rowFitter = row->GetComponent<SizeFitter>();
+    const float rowWidth = rowFitter && rowFitter->Fits(0) ? rowFitter->Limit(0) : row->AsRect()->Width();
+    return rowWidth - (row->PreferredSize().x - AsRect()->Width());
 }
 
 } // namespace Engine

@@ -8,9 +8,9 @@ namespace {
 constexpr int LargestTagSize = 500;
 
 constexpr std::pair<std::string_view, Color> NamedColors[] = {
-    {"white", Color::White}, {"black", Color::Black},   {"grey", Color::Grey}, {"red", Color::Red},
-    {"green", Color::Green}, {"yellow", Color::Yellow}, {"blue", Color::Blue}, {"orange", {1, 0.65f, 0}},
-    {"cyan", {0, 1, 1}}};
+    {"white", Color::White}, {"black", Color::Black},   {"grey", Color::Grey},
+    {"red", Color::Red},     {"green", Color::Green},   {"yellow", Color::Yellow},
+    {"blue", Color::Blue},   {"orange", {1, 0.65f, 0}}, {"cyan", {0, 1, 1}}};
 
 std::optional<Color> ParseColor(std::string_view text)
 {

@@ -26,8 +26,8 @@ public:
     int FontSize() const { return fontSize; }
     bool Fits() const;
 
-    /// Calls `visit(character, baselineStart)` for all but blanks. The point counts from the text's own anchor, which is
-    /// a fraction of its box; each line is aligned by the same fraction.
+    /// Calls `visit(character, baselineStart)` for all but blanks. The point counts from the text's own anchor, which
+    /// is a fraction of its box; each line is aligned by the same fraction.
     template <class Visitor>
     void ForEachGlyph(Vec2 anchor, Visitor&& visit) const
     {
