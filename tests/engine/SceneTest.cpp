@@ -1,0 +1,244 @@
+#include "driver/Driver.h"
+#include "engine/assets/Resources.h"
+#include "engine/base/Files.h"
+#include "engine/scene/Animation.h"
+#include "engine/scene/RectTransform.h"
+
+#include <gmock/gmock.h>
+
+namespace {
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::IsEmpty;
+
+std::vector<std::string> story;
+
+/// Tells the story of its life.
+struct Narrator final : Component {
+    void Tell(std::string_view what) const { story.push_back(fmt::format("{} {}", Name(), what)); }
+    void OnCreate() override { Tell("create"); }
+    void OnEnable() override { Tell("enable"); }
+    void OnDisable() override { Tell("disable"); }
+    void OnDestroy() override { Tell("destroy"); }
+
+    Task Start() override
+    {
+        Tell("start");
+        return {};
+    }
+
+    void Update() override
+    {
+        if (onUpdate)
+            onUpdate();
+    }
+
+    Action onUpdate;
+    int number = 0;
+    Ref<Narrator> peer;
+    std::vector<Ref<SceneObject>> objects;
+    HALVIK_FIELDS(Narrator, Component, number, peer, objects)
+};
+
+HALVIK_REGISTER(Narrator)
+
+class SceneTest : public testing::Test {
+protected:
+    SceneTest() { Resources::SetFolder(content.Path()); }
+
+    void Author(const std::string& path, std::string_view yaml) const
+    {
+        Files::Write(fmt::format("{}/{}.yaml", content.Path(), path), yaml);
+    }
+
+    SceneObject& Make(std::string_view yaml) const
+    {
+        Author("Made", yaml);
+        return Instantiate(*Ref{Resources::LoadTemplate("Made")});
+    }
+
+    static Narrator& NewNarrator() { return SceneObject::Create("A").AddComponent<Narrator>(); }
+
+    TemporaryFolder content;
+    Driver driver;
+};
+
+TEST_F(SceneTest, HooksRunInOrderAndDestructionWaitsForTheEndOfTheFrame)
+{
+    const Ref<SceneObject> root = Make("{Narrator: {}, children: [{name: B, Narrator: {}}]}");
+    EXPECT_THAT(std::exchange(story, {}), ElementsAre("Made create", "B create", "Made enable", "B enable"));
+    Destroy(*root);
+    EXPECT_TRUE(root);
+    driver.Step();
+    EXPECT_THAT(story, ElementsAre("Made start", "B start", "Made disable", "B disable", "Made destroy", "B destroy"));
+    EXPECT_FALSE(root);
+}
+
+TEST_F(SceneTest, AHookMayThrowOrDestroyItsOwnObjectWithoutHarmingOthers)
+{
+    int updates = 0;
+    Narrator& suicidal = NewNarrator();
+    suicidal.onUpdate = [&] { DestroyImmediately(suicidal.Owner()); };
+    NewNarrator().onUpdate = [] { *Ref<Narrator>{}; };
+    NewNarrator().onUpdate = [&] { ++updates; };
+    driver.Step(2);
+    EXPECT_EQ(updates, 2);
+    EXPECT_EQ(driver.TakeErrors().size(), 2u);
+}
+
+TEST_F(SceneTest, ATaskOutlivesDisablingButNotDeactivation)
+{
+    Narrator& owner = NewNarrator();
+    int ticks = 0;
+    owner.StartTask([&]() -> Task {
+        for (;; ++ticks)
+            co_await NextFrame();
+    });
+    owner.SetEnabled(false);
+    driver.Step(3);
+    owner.SetActive(false);
+    owner.SetActive(true);
+    driver.Step(3);
+    EXPECT_EQ(ticks, 3);
+}
+
+TEST_F(SceneTest, WaitsFollowTheirOwnClocksAndExceptionsReachTheCaller)
+{
+    const auto failing = []() -> Task {
+        co_await RealSeconds(1);
+        throw std::runtime_error{"real"};
+    };
+    Time::SetScale(0.5f);
+    Tasks::Start([&]() -> Task {
+        try {
+            co_await failing();
+        } catch (const std::runtime_error& error) {
+            story.emplace_back(error.what());
+        }
+    });
+    Tasks::Start([]() -> Task {
+        co_await Seconds(1);
+        story.emplace_back("scaled");
+    });
+    driver.Wait(1.9f);
+    EXPECT_THAT(story, ElementsAre("real"));
+    driver.Wait(0.2f);
+    EXPECT_THAT(story, ElementsAre("real", "scaled"));
+}
+
+TEST_F(SceneTest, ACloneRepointsInnerReferencesAndKeepsOuterOnes)
+{
+    SceneObject& root = Make(R"(
+children:
+  - name: Row
+    Narrator: {number: 7, peer: Cell, objects: [., ../Other]}
+    children: [{name: Cell, Narrator: {}}]
+  - name: Other
+)");
+    const Narrator& copy = Instantiate(*root.Child(0).GetComponent<Narrator>(), &root);
+    EXPECT_EQ(copy.number, 7);
+    EXPECT_EQ(&copy.peer->Owner(), &copy.Owner().Child(0));
+    EXPECT_EQ(copy.objects[0], &copy.Owner());
+    EXPECT_EQ(copy.objects[1], root.Find("Other"));
+}
+
+TEST_F(SceneTest, TransformsComposeAndCanKeepTheirPlaceInTheWorld)
+{
+    SceneObject& root = Make("{position: [10, 0, 0], rotation: [0, 90, 0], scale: 2, children: [{position: [0, 0, 1]}]}");
+    SceneObject& child = root.Child(0);
+    EXPECT_LT(distance(child.Position(), Vec3{12, 0, 0}), 1e-5);
+    root.SetLocalPosition({0, 5, 0});
+    child.SetParent(nullptr, true);
+    EXPECT_LT(distance(child.LocalPosition(), Vec3{2, 5, 0}), 1e-5);
+    EXPECT_LT(distance(child.Forward(), Axis::Right), 1e-5);
+    EXPECT_EQ(child.LocalScale(), Vec3{2});
+}
+
+TEST_F(SceneTest, RectanglesFollowTheirAnchors)
+{
+    SceneObject& root = Make(R"(
+anchor: bottom-left
+size: [1000, 500]
+children:
+  - {anchor: top-right, at: [-10, -20], size: [100, 50]}
+  - {anchor: stretch-bottom, margin: [30, 0, 70, 0], size: [0, 40]}
+)");
+    root.AsRect()->SetWidth(800);
+    EXPECT_EQ(root.Child(0).AsRect()->ScreenRect(), (Rect{{690, 430}, {790, 480}}));
+    EXPECT_EQ(root.Child(1).AsRect()->ScreenRect(), (Rect{{30, 0}, {730, 40}}));
+}
+
+TEST_F(SceneTest, TemplatesAreComposedFromAKitAndATheme)
+{
+    Author("Kit/Theme", "sizes: {big: 9, small: 2}");
+    Author("Kit/Card", R"(
+params: {style: small, badge: false}
+Narrator: {number: "$sizes.${style}", peer: Title}
+children:
+  - {name: Badge, when: $badge}
+  - {name: Body, slot: true, children: [{name: Title, Narrator: {number: 1}}]}
+)");
+    SceneObject& root = Make(R"(
+children:
+  - {name: Plain, use: Kit/Card}
+  - name: Rich
+    use: Kit/Card
+    with: {style: big, badge: true}
+    override: {Title: {Narrator: {number: 5}}}
+    children: [{name: Extra}]
+)");
+    const Narrator& rich = *root.Find("Rich")->GetComponent<Narrator>();
+    EXPECT_EQ(root.Find("Plain")->GetComponent<Narrator>()->number, 2);
+    EXPECT_EQ(rich.number, 9);
+    EXPECT_EQ(rich.peer->number, 5);
+    EXPECT_FALSE(root.Find("Plain/Badge"));
+    EXPECT_TRUE(root.Find("Rich/Badge"));
+    EXPECT_TRUE(root.Find("Rich/Body/Extra"));
+}
+
+TEST_F(SceneTest, AMistakeInATemplateNamesItsFileAndLine)
+{
+    const char* mistakes[] = {"Narator: {}",       "Narrator: {numbr: 1}", "Narrator: {peer: Nobody}",
+                              "use: Kit/Nothing",  "layer: $missing",      "anchor: middle",
+                              "Narrator: {objects: [Twin]}"};
+    for (int index = 0; const char* mistake : mistakes) {
+        const std::string path = fmt::format("Bad{}", index++);
+        Author(path, fmt::format("children: [{{children: [name: Twin]}}, {{children: [name: Twin]}}]\n{}", mistake));
+        EXPECT_FALSE(Resources::LoadTemplate(path)) << mistake;
+        EXPECT_THAT(driver.TakeErrors(), ElementsAre(HasSubstr(path + ".yaml:2: "))) << mistake;
+    }
+    EXPECT_THAT(story, IsEmpty()) << "no hook runs on a template";
+}
+
+TEST_F(SceneTest, LoadingASceneSparesWhatIsKept)
+{
+    Author("Scenes/0_First", "[{name: Kept}, {name: Dropped}]");
+    Author("Scenes/1_Second", "[{name: One, Narrator: {peer: Two}}, {name: Two, Narrator: {}}]");
+    Scene::Load(0);
+    driver.Step();
+    Scene::KeepAcrossLoads(*Scene::Find("Kept"));
+    Scene::Load(1);
+    driver.Step();
+    EXPECT_TRUE(Scene::Find("Kept"));
+    EXPECT_FALSE(Scene::Find("Dropped"));
+    EXPECT_EQ(&Scene::FindFirst<Narrator>()->peer->Owner(), Scene::Find("Two"));
+}
+
+TEST_F(SceneTest, AClipMovesItsTargetAndEnds)
+{
+    SceneObject& root = Make(R"(
+Animation:
+  clips: [{name: Grow, tracks: [{target: Dot, property: scale, ease: Linear, keys: [[0, 1], [1, [3, 5, 1]]]}]}]
+children: [name: Dot]
+)");
+    Animation& animation = *root.GetComponent<Animation>();
+    ASSERT_TRUE(animation.Play("Grow"));
+    driver.Step(30);
+    EXPECT_NEAR(root.Child(0).LocalScale().y, 3, 1e-3);
+    driver.Wait(1);
+    EXPECT_FALSE(animation.IsPlaying());
+    EXPECT_EQ(root.Child(0).LocalScale(), (Vec3{3, 5, 1}));
+}
+
+} // namespace
