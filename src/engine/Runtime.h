@@ -17,7 +17,7 @@ struct LoadPhases {
 
 /// Opens the engine's devices, runs its frames, and shuts everything down in order. One at a time, on the main thread.
 class Runtime {
-  public:
+public:
     struct Options {
         Folders folders;
         /// Without a window the game runs headless: everything happens, and nothing is drawn.
@@ -43,7 +43,7 @@ class Runtime {
 
     Window* GetWindow() { return window ? &*window : nullptr; }
 
-  private:
+private:
     void Simulate();
     void Draw();
     void WaitForNextFrame(double frameStart) const;

@@ -1,6 +1,7 @@
+#include "engine/device/Device.h"
+
 #include "driver/Driver.h"
 #include "engine/base/Files.h"
-#include "engine/device/Device.h"
 #include "engine/device/Preferences.h"
 
 #include <gmock/gmock.h>

@@ -145,7 +145,8 @@ children:
 
 TEST_F(SceneTest, TransformsComposeAndCanKeepTheirPlaceInTheWorld)
 {
-    SceneObject& root = Make("{position: [10, 0, 0], rotation: [0, 90, 0], scale: 2, children: [{position: [0, 0, 1]}]}");
+    SceneObject& root =
+        Make("{position: [10, 0, 0], rotation: [0, 90, 0], scale: 2, children: [{position: [0, 0, 1]}]}");
     SceneObject& child = root.Child(0);
     EXPECT_LT(distance(child.Position(), Vec3{12, 0, 0}), 1e-5);
     root.SetLocalPosition({0, 5, 0});
@@ -199,9 +200,9 @@ children:
 
 TEST_F(SceneTest, AMistakeInATemplateNamesItsFileAndLine)
 {
-    const char* mistakes[] = {"Narator: {}",       "Narrator: {numbr: 1}", "Narrator: {peer: Nobody}",
-                              "use: Kit/Nothing",  "layer: $missing",      "anchor: middle",
-                              "Narrator: {objects: [Twin]}"};
+    const char* mistakes[] = {
+        "Narator: {}",     "Narrator: {numbr: 1}", "Narrator: {peer: Nobody}",   "use: Kit/Nothing",
+        "layer: $missing", "anchor: middle",       "Narrator: {objects: [Twin]}"};
     for (int index = 0; const char* mistake : mistakes) {
         const std::string path = fmt::format("Bad{}", index++);
         Author(path, fmt::format("children: [{{children: [name: Twin]}}, {{children: [name: Twin]}}]\n{}", mistake));

@@ -1,5 +1,6 @@
-#include "driver/Driver.h"
 #include "engine/net/Web.h"
+
+#include "driver/Driver.h"
 
 #include <gtest/gtest.h>
 #include <httplib.h>
@@ -15,7 +16,8 @@ public:
             response.set_content(request.get_header_value("token") + '|' + request.body, "text/plain");
         };
         server.Get("/echo", echo).Post("/echo", echo);
-        server.Get("/go", [](const auto& request, auto& response) { response.set_redirect(request.get_param_value("to")); });
+        server.Get("/go",
+                   [](const auto& request, auto& response) { response.set_redirect(request.get_param_value("to")); });
         server.set_keep_alive_max_count(1);
         url = "http://127.0.0.1:" + std::to_string(server.bind_to_any_port("127.0.0.1"));
         thread = std::jthread{[this] { server.listen_after_bind(); }};

@@ -122,7 +122,10 @@ SceneObject& Driver::Find(std::string_view path) const
 
 std::string Driver::TextOf(std::string_view path) const
 {
-    return Ref{Find(path).GetComponentInChildren<Label>()}->text;
+    return Ref
+    {
+        Find(path).GetComponentInChildren<Label>()
+    } -> text;
 }
 
 void Driver::Tap(SceneObject& object)

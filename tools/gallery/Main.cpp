@@ -11,12 +11,13 @@ namespace {
 /// Any error in the log fails the exhibit.
 bool Show(const Gallery::Exhibit& exhibit, const Gallery& gallery)
 {
-    const bool succeeded = ChildProcess{[&] {
-        bool isClean = true;
-        const Log::Hook hook{[&](const Log::Entry& entry) { isClean &= entry.level != Log::Level::Error; }};
-        exhibit.show(gallery);
-        return isClean;
-    }}.Succeeded();
+    const bool succeeded =
+        ChildProcess{[&] {
+            bool isClean = true;
+            const Log::Hook hook{[&](const Log::Entry& entry) { isClean &= entry.level != Log::Level::Error; }};
+            exhibit.show(gallery);
+            return isClean;
+        }}.Succeeded();
     if (!succeeded)
         Log::Error("the exhibit {} failed", exhibit.name);
     return succeeded;

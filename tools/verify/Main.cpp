@@ -1,5 +1,5 @@
-// Loads every baked template, scene and data asset with the game's own types and runs their checks, so that a mistake in
-// the content fails the build and not a player's game.
+// Loads every baked template, scene and data asset with the game's own types and runs their checks, so that a mistake
+// in the content fails the build and not a player's game.
 
 #include "engine/assets/Resources.h"
 
