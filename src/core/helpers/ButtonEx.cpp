@@ -6,11 +6,10 @@ namespace ButtonEx {
 
 void SetInteractable(Button* button, bool interactable)
 {
-    constexpr float DisabledAlpha = 0.5f;
     if (!button)
         return;
     if (auto* group = button->GetComponent<PanelGroup>())
-        group->alpha = interactable ? 1 : DisabledAlpha;
+        group->alpha = interactable ? 1 : button->disabledColor.a;
     button->interactable = interactable;
 }
 

@@ -19,6 +19,13 @@ SceneObject& Clone(ObjectArg self, SceneObject* parent, bool worldPositionStays)
     return copy;
 }
 
+Shared<Material> Clone(const Material& self)
+{
+    Shared<Material> copy = self.Copy();
+    copy->SetName(self.Name());
+    return copy;
+}
+
 SceneObject& SetTag(ObjectArg self, const std::string& tag, bool includeChildren)
 {
     self->tag = tag;
@@ -30,6 +37,22 @@ SceneObject& SetTag(ObjectArg self, const std::string& tag, bool includeChildren
 Ref<RectTransform> GetRectTransform(ObjectArg self)
 {
     return self->AsRect();
+}
+
+Material& RefreshMaterial(Material& self)
+{
+    if (Shared<Shader> shader = self.GetShader() ? Resources::Load<Shader>(self.GetShader()->Path()) : nullptr)
+        self.SetShader(std::move(shader));
+    return self;
+}
+
+SceneObject& RefreshMaterials(ObjectArg self)
+{
+    for (const Renderer* renderer : self->GetComponentsInChildren<Renderer>(Search::IncludeInactive))
+        for (int index = 0; index < renderer->MaterialCount(); ++index)
+            if (const Shared<Material> material = renderer->SharedMaterial(index))
+                RefreshMaterial(*material);
+    return *self;
 }
 
 } // namespace SceneObjectEx

@@ -113,4 +113,10 @@ Vec2 LocalPointToLocalPointInRectangle(ObjectArg self, ObjectArg destination)
     return destination.Rectangle().ScreenToLocal(self.Rectangle().ScreenRect().Center());
 }
 
+Vec2 WorldPointToLocalPoint(ObjectArg self, Vec3 worldPoint, Camera* camera)
+{
+    const Ref<Camera> viewer = camera ? Ref<Camera>{camera} : Ref<Camera>{Camera::Main()};
+    return self.Rectangle().ScreenToLocal(viewer->WorldToScreen(worldPoint));
+}
+
 } // namespace Halvik::TransformEx

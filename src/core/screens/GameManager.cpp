@@ -120,6 +120,8 @@ void GameManager::AttachState(GameState* state)
 {
     if (!state)
         return;
+    if (!canvas->worldCamera)
+        canvas->worldCamera = Camera::Main();
     if (SceneObject* parent = ParentFor(*state))
         state->Owner().SetParent(parent);
     else if (Canvas* own = state->GetComponent<Canvas>(); own && !own->worldCamera)

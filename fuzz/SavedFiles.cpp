@@ -1,0 +1,57 @@
+// A saved file may hold anything. Reading it must give the default or a record that can be saved and read again.
+#include "../tools/driver/TemporaryFolder.h"
+#include "core/storage/Core.h"
+#include "core/storage/CryptoInt.h"
+#include "engine/device/Folders.h"
+
+#include <cstdint>
+#include <cstdlib>
+#include <fstream>
+
+namespace {
+
+using namespace Halvik;
+
+struct Record {
+    std::string name;
+    float time = 0;
+    std::vector<CryptoInt> cells;
+    std::map<std::string, std::optional<bool>> flags;
+    HALVIK_RECORD(Record, name, time, cells, flags)
+};
+
+/// Written plainly, since waiting for the disk would take all of the run's time.
+Record ReadBack(const std::string& json)
+{
+    std::ofstream{PrefsEx::PathOf("Record"), std::ios::binary} << Core::Encrypt(json);
+    return PrefsEx::GetObject<Record>("Record");
+}
+
+std::string FileOf(const Record& record)
+{
+    return R"({"obj":)" + ToJson(record) + "}";
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
+{
+    static const TemporaryFolder folder;
+    Folders::Current().data = folder.Path();
+    const std::string bytes{data, data + size};
+
+    // The input is a whole file, and also a patch of a good one.
+    std::string patched = FileOf({"Sam", 1.5f, {{.k = 3, .v = 9, .c = 5}}, {{"seen", true}}});
+    if (size >= 2)
+        patched.replace(data[0] % patched.size(), data[1] % 8, bytes.substr(2));
+
+    for (const std::string& json : {bytes, patched}) {
+        const Record record = ReadBack(json);
+        for (const CryptoInt& cell : record.cells)
+            if (cell.Decrypt() != 0 && cell.Decrypt() != cell.c)
+                std::abort();
+        if (FileOf(ReadBack(FileOf(record))) != FileOf(record))
+            std::abort();
+    }
+    return 0;
+}
