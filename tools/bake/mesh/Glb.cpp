@@ -3,6 +3,7 @@
 #include <glm/packing.hpp>
 #include <tiny_gltf.h>
 
+#include <algorithm>
 #include <map>
 #include <sstream>
 #include <stdexcept>
@@ -59,13 +60,14 @@ int AddAccessor(tinygltf::Model& model, const std::vector<T>& values, int compon
     view.target = target;
     const auto* bytes = reinterpret_cast<const unsigned char*>(values.data());
     buffer.insert(buffer.end(), bytes, bytes + view.byteLength);
+    buffer.resize((buffer.size() + 3) / 4 * 4);
 
     tinygltf::Accessor& accessor = model.accessors.emplace_back();
     accessor.bufferView = static_cast<int>(model.bufferViews.size()) - 1;
     accessor.componentType = componentType;
     accessor.type = type;
     accessor.count = values.size();
-    accessor.normalized = componentType == TINYGLTF_COMPONENT_TYPE_UNSIGNED_BYTE;
+    accessor.normalized = target == TINYGLTF_TARGET_ARRAY_BUFFER && componentType != TINYGLTF_COMPONENT_TYPE_FLOAT;
     return static_cast<int>(model.accessors.size()) - 1;
 }
 
@@ -80,19 +82,49 @@ void SetRange(tinygltf::Accessor& accessor, const std::vector<Vec3>& positions)
     accessor.maxValues = {max.x, max.y, max.z};
 }
 
-tinygltf::Primitive AddPrimitive(tinygltf::Model& model, const IndexedMesh& mesh)
+constexpr int Float = TINYGLTF_COMPONENT_TYPE_FLOAT, Vertices = TINYGLTF_TARGET_ARRAY_BUFFER;
+
+int AddByteNormals(tinygltf::Model& model, const std::vector<Vec3>& normals)
 {
-    constexpr int Float = TINYGLTF_COMPONENT_TYPE_FLOAT, Vertices = TINYGLTF_TARGET_ARRAY_BUFFER;
+    std::vector<glm::i8vec4> bytes;
+    for (const Vec3& normal : normals)
+        bytes.emplace_back(glm::round(normal * 127.0f), 0);
+    model.extensionsUsed = model.extensionsRequired = {"KHR_mesh_quantization"};
+    const int accessor = AddAccessor(model, bytes, TINYGLTF_COMPONENT_TYPE_BYTE, TINYGLTF_TYPE_VEC3, Vertices);
+    model.bufferViews.back().byteStride = sizeof(glm::i8vec4);
+    return accessor;
+}
+
+int AddUvs(tinygltf::Model& model, const std::vector<Vec2>& uvs)
+{
+    if (std::ranges::any_of(uvs, [](Vec2 uv) { return uv != glm::clamp(uv, 0.0f, 1.0f); }))
+        return AddAccessor(model, uvs, Float, TINYGLTF_TYPE_VEC2, Vertices);
+    std::vector<glm::u16vec2> shorts;
+    for (const Vec2& uv : uvs)
+        shorts.emplace_back(glm::round(uv * 65535.0f));
+    return AddAccessor(model, shorts, TINYGLTF_COMPONENT_TYPE_UNSIGNED_SHORT, TINYGLTF_TYPE_VEC2, Vertices);
+}
+
+int AddIndices(tinygltf::Model& model, const IndexedMesh& mesh)
+{
+    constexpr int Indices = TINYGLTF_TARGET_ELEMENT_ARRAY_BUFFER;
+    if (mesh.positions.size() >= std::numeric_limits<uint16_t>::max())
+        return AddAccessor(model, mesh.indices, TINYGLTF_COMPONENT_TYPE_UNSIGNED_INT, TINYGLTF_TYPE_SCALAR, Indices);
+    const std::vector<uint16_t> shorts(mesh.indices.begin(), mesh.indices.end());
+    return AddAccessor(model, shorts, TINYGLTF_COMPONENT_TYPE_UNSIGNED_SHORT, TINYGLTF_TYPE_SCALAR, Indices);
+}
+
+tinygltf::Primitive AddPrimitive(tinygltf::Model& model, const IndexedMesh& mesh, bool isMatte)
+{
     tinygltf::Primitive primitive;
     primitive.mode = TINYGLTF_MODE_TRIANGLES;
     primitive.attributes["POSITION"] = AddAccessor(model, mesh.positions, Float, TINYGLTF_TYPE_VEC3, Vertices);
     SetRange(model.accessors.back(), mesh.positions);
-    primitive.attributes["NORMAL"] = AddAccessor(model, mesh.normals, Float, TINYGLTF_TYPE_VEC3, Vertices);
-    primitive.attributes["TEXCOORD_0"] = AddAccessor(model, mesh.uvs, Float, TINYGLTF_TYPE_VEC2, Vertices);
+    primitive.attributes["NORMAL"] = isMatte ? AddByteNormals(model, mesh.normals) : AddAccessor(model, mesh.normals, Float, TINYGLTF_TYPE_VEC3, Vertices);
+    primitive.attributes["TEXCOORD_0"] = AddUvs(model, mesh.uvs);
     primitive.attributes["COLOR_0"] =
         AddAccessor(model, mesh.colors, TINYGLTF_COMPONENT_TYPE_UNSIGNED_BYTE, TINYGLTF_TYPE_VEC4, Vertices);
-    primitive.indices = AddAccessor(model, mesh.indices, TINYGLTF_COMPONENT_TYPE_UNSIGNED_INT, TINYGLTF_TYPE_SCALAR,
-                                    TINYGLTF_TARGET_ELEMENT_ARRAY_BUFFER);
+    primitive.indices = AddIndices(model, mesh);
     return primitive;
 }
 
@@ -109,7 +141,7 @@ void AddMesh(tinygltf::Model& model, const NamedMesh& named)
     tinygltf::Mesh& mesh = model.meshes.emplace_back();
     mesh.name = named.name;
     for (const auto& [number, subMesh] : subMeshes)
-        mesh.primitives.push_back(AddPrimitive(model, subMesh));
+        mesh.primitives.push_back(AddPrimitive(model, subMesh, named.isMatte));
     tinygltf::Node& node = model.nodes.emplace_back();
     node.name = named.name;
     node.mesh = index;
