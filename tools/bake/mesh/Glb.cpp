@@ -120,7 +120,8 @@ tinygltf::Primitive AddPrimitive(tinygltf::Model& model, const IndexedMesh& mesh
     primitive.mode = TINYGLTF_MODE_TRIANGLES;
     primitive.attributes["POSITION"] = AddAccessor(model, mesh.positions, Float, TINYGLTF_TYPE_VEC3, Vertices);
     SetRange(model.accessors.back(), mesh.positions);
-    primitive.attributes["NORMAL"] = isMatte ? AddByteNormals(model, mesh.normals) : AddAccessor(model, mesh.normals, Float, TINYGLTF_TYPE_VEC3, Vertices);
+    primitive.attributes["NORMAL"] = isMatte ? AddByteNormals(model, mesh.normals)
+                                             : AddAccessor(model, mesh.normals, Float, TINYGLTF_TYPE_VEC3, Vertices);
     primitive.attributes["TEXCOORD_0"] = AddUvs(model, mesh.uvs);
     primitive.attributes["COLOR_0"] =
         AddAccessor(model, mesh.colors, TINYGLTF_COMPONENT_TYPE_UNSIGNED_BYTE, TINYGLTF_TYPE_VEC4, Vertices);

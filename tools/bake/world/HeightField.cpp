@@ -5,7 +5,10 @@
 namespace Bake::World {
 
 HeightField::HeightField(Rect area, float cellSize, Vec3 upRay)
-    : area(area), cellSize(cellSize), slope(Vec2(upRay.x, upRay.z) / upRay.y), grid(area.Size() / cellSize),
+    : area(area),
+      cellSize(cellSize),
+      slope(Vec2(upRay.x, upRay.z) / upRay.y),
+      grid(area.Size() / cellSize),
       heights(size_t(grid.x) * grid.y, Nothing)
 {
 }

@@ -44,7 +44,8 @@ MeshBuilder BuildRange(const BackdropLayer& layer, Random& random)
         for (int row = 0; row <= Rows; ++row) {
             const Vec3 jitter = row % Rows == 0 ? Vec3(0) : random.InsideUnitSphere();
             const float share = float(row) / Rows + jitter.y * 0.15f;
-            slope.push_back(Seen(bearing + jitter.x * step * 0.45f, crest * share, crest * (1.8f * (1 - share) + jitter.z * 0.3f)));
+            slope.push_back(
+                Seen(bearing + jitter.x * step * 0.45f, crest * share, crest * (1.8f * (1 - share) + jitter.z * 0.3f)));
         }
     }
     MeshBuilder range = Shapes::Loft(slopes);
@@ -77,7 +78,8 @@ MeshBuilder BuildSkyline(const BackdropLayer& layer, Random& random)
         if (tallness > 0.75f)
             skyline.Add(Wall({left + width * 0.4f, left + width * 0.52f}, {height, height * 1.16f}));
         for (int i = 0; i < RoundToInt(height); ++i) {
-            const float from = Lerp(left, corner, random.Float(0.1f, 0.55f)), level = height * random.Float(0.3f, 0.95f);
+            const float from = Lerp(left, corner, random.Float(0.1f, 0.55f)),
+                        level = height * random.Float(0.3f, 0.95f);
             skyline.Add(Wall({from, from + width * 0.22f}, {level, level + LightHeight}).SetUv({1, 0}));
         }
         left += width * random.Float(1, 1.25f);
@@ -93,7 +95,8 @@ MeshBuilder BuildBackdrop(const std::vector<BackdropLayer>& layers, uint32_t see
     MeshBuilder backdrop;
     for (const BackdropLayer& layer : layers) {
         const float clearHeight = Seen(0, layer.height.high * 0.55f).y;
-        MeshBuilder ring = layer.kind == BackdropLayer::Kind::skyline ? BuildSkyline(layer, random) : BuildRange(layer, random);
+        MeshBuilder ring =
+            layer.kind == BackdropLayer::Kind::skyline ? BuildSkyline(layer, random) : BuildRange(layer, random);
         backdrop.Add(ring.ForEachVertex([&](MeshVertex& vertex) {
             vertex.color.a = layer.clarity * std::sqrt(Clamp01(vertex.position.y / clearHeight));
         }));

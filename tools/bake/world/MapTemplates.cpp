@@ -17,7 +17,8 @@ std::string MaterialsOf(const MeshBuilder& mesh, const std::string& folder)
         surfaces.insert(face.subMesh);
     std::vector<std::string> paths;
     for (const int surface : surfaces)
-        paths.push_back(surface == Ground ? folder + "/Ground" : std::string("Maps/Materials/") + SharedMaterials.at(surface));
+        paths.push_back(surface == Ground ? folder + "/Ground"
+                                          : std::string("Maps/Materials/") + SharedMaterials.at(surface));
     return fmt::format("[{}]", fmt::join(paths, ", "));
 }
 
@@ -29,7 +30,8 @@ std::string Placed(const Marker& marker)
 
 std::string Segment(const std::string& folder, size_t index, const Piece& piece, const std::optional<Range>& tunnel)
 {
-    std::string text = fmt::format(R"(  - name: Segment{1}
+    std::string text =
+        fmt::format(R"(  - name: Segment{1}
     position: [0, 0, {3}]
     RoadSegment: {{}}
     children:
@@ -41,17 +43,19 @@ std::string Segment(const std::string& folder, size_t index, const Piece& piece,
           - {{name: connect_point, position: [0, 0, {2}]}}
           - {{name: Scenery, MeshRenderer: {{mesh: "{0}#Scenery{1}", materials: {4}}}}}
 )",
-                                   folder, index, PieceLength, PieceLength * float(index), MaterialsOf(piece.scenery.mesh, folder));
+                    folder, index, PieceLength, PieceLength * float(index), MaterialsOf(piece.scenery.mesh, folder));
     for (const Marker& marker : piece.scenery.markers)
         text += Placed(marker);
     if (tunnel)
-        text += Placed({{0, 0, tunnel->low}, "Maps/Objects/TunnelEntrance"}) + Placed({{0, 0, tunnel->high}, "Maps/Objects/TunnelExit"});
+        text += Placed({{0, 0, tunnel->low}, "Maps/Objects/TunnelEntrance"}) +
+                Placed({{0, 0, tunnel->high}, "Maps/Objects/TunnelExit"});
     return text;
 }
 
 std::string RoadTemplate(const std::string& folder, const MapRecipe& map, const std::vector<Piece>& pieces)
 {
-    std::string text = fmt::format("RoadPresenter: {{randomizeSegments: true, segmentWidth: {}}}\nchildren:\n", RoadHalfWidth);
+    std::string text =
+        fmt::format("RoadPresenter: {{randomizeSegments: true, segmentWidth: {}}}\nchildren:\n", RoadHalfWidth);
     for (size_t i = 0; i < pieces.size(); ++i)
         text += Segment(folder, i, pieces[i], map.pieces[i].tunnel);
     return text;
@@ -59,7 +63,8 @@ std::string RoadTemplate(const std::string& folder, const MapRecipe& map, const 
 
 std::string HorizonTemplate(const std::string& folder, const MapRecipe& map)
 {
-    std::string text = fmt::format("MeshRenderer: {{mesh: \"{}#Backdrop\", materials: [Maps/Materials/Backdrop], neverCulled: true}}\n", folder);
+    std::string text = fmt::format(
+        "MeshRenderer: {{mesh: \"{}#Backdrop\", materials: [Maps/Materials/Backdrop], neverCulled: true}}\n", folder);
     if (map.water)
         text += fmt::format(R"(children:
   - name: Water
@@ -74,8 +79,9 @@ std::string HorizonTemplate(const std::string& folder, const MapRecipe& map)
 
 std::string LightMappedMaterial(const std::string& folder, std::string_view shader, std::string_view moreProperties)
 {
-    return fmt::format("type: Material\nshader: Shaders/World/{}\nproperties: {{_LightMap: {{texture: {}/LightMap, filter: Bilinear, wrap: Clamp}}{}}}\n", shader,
-                       folder, moreProperties);
+    return fmt::format("type: Material\nshader: Shaders/World/{}\nproperties: {{_LightMap: {{texture: {}/LightMap, "
+                       "filter: Bilinear, wrap: Clamp}}{}}}\n",
+                       shader, folder, moreProperties);
 }
 
 } // namespace
@@ -83,8 +89,8 @@ std::string LightMappedMaterial(const std::string& folder, std::string_view shad
 void WriteMapTemplates(Job& job, const MapRecipe& map, const std::vector<Piece>& pieces)
 {
     const std::string& folder = job.Path();
-    const std::string paint = fmt::format(", _Noise: Maps/Noise, _Asphalt: {}, _EdgePaint: {}", Quoted(map.road.asphalt),
-                                          Quoted(map.road.edgePaint));
+    const std::string paint = fmt::format(", _Noise: Maps/Noise, _Asphalt: {}, _EdgePaint: {}",
+                                          Quoted(map.road.asphalt), Quoted(map.road.edgePaint));
     job.Write(folder + "/Asphalt.asset.yaml", LightMappedMaterial(folder, "Road", paint));
     job.Write(folder + "/Ground.asset.yaml", LightMappedMaterial(folder, "Ground", ""));
     job.Write(folder + "/Road.yaml", RoadTemplate(folder, map, pieces));

@@ -42,7 +42,8 @@ public:
         const SkyLook& sky = map.day;
         const float height = std::max(direction.y, 0.0f), low = std::pow(Clamp01(1 - height * 3.6f), 2.0f);
         const Color clear = Lerp(Lerp(sky.middle, sky.zenith, SmoothStep(0.08f, 0.6f, height)), sky.horizon, low);
-        const Vec4 cloud = Sample(textures.noise, Vec2(direction.x, direction.z) / (height + 0.16f) * 0.13f + float(map.id) * 0.17f);
+        const Vec4 cloud =
+            Sample(textures.noise, Vec2(direction.x, direction.z) / (height + 0.16f) * 0.13f + float(map.id) * 0.17f);
         const float thickness = cloud.r + sky.cloudCover * 0.6f - 0.8f;
         const Color vapour = Lerp(sky.cloudShade, sky.cloudLight, cloud.g * 1.5f - 0.1f - thickness);
         return Linear(Lerp(clear, vapour, SmoothStep(0, 0.09f, thickness) * (1 - low)));
@@ -64,16 +65,19 @@ public:
         const Vec3 albedo = Albedo(point, surface);
         const Vec4 baked = surface == Road || surface == Ground ? Sample(textures.lightMap, point.uv)
                                                                 : Vec4(1, 1, 0, surface == Scenery ? point.uv.y : 1);
-        return Fogged(albedo * albedo * Light(point.normal, baked.r) * baked.a, distance(point.position, map.menuPicture.from));
+        return Fogged(albedo * albedo * Light(point.normal, baked.r) * baked.a,
+                      distance(point.position, map.menuPicture.from));
     }
 
 private:
     Vec3 Light(Vec3 normal, float sunVisibility = 1) const
     {
         const SkyLook& sky = map.day;
-        const Vec3 ambient = Lerp(Linear(sky.ambientEquator), Linear(normal.y > 0 ? sky.ambientSky : sky.ambientGround), std::abs(normal.y));
+        const Vec3 ambient = Lerp(Linear(sky.ambientEquator), Linear(normal.y > 0 ? sky.ambientSky : sky.ambientGround),
+                                  std::abs(normal.y));
         const float direct = Clamp01(dot(normal, sun) * 1.15f + 0.1f) * sunVisibility;
-        return ambient + Linear(sky.sun) * sky.sunIntensity * (direct + 0.42f * Clamp01(dot(normal, Vec3(0.3f, 0.25f, -0.9f))));
+        return ambient +
+               Linear(sky.sun) * sky.sunIntensity * (direct + 0.42f * Clamp01(dot(normal, Vec3(0.3f, 0.25f, -0.9f))));
     }
 
     Vec3 Albedo(const MeshVertex& point, int surface) const
@@ -83,7 +87,8 @@ private:
         if (surface == Sign)
             return Sample(textures.signs, point.uv);
         const Vec2 fromMiddle = glm::abs(glm::fract(point.uv) - 0.5f);
-        const bool isGlass = surface == Facade && fromMiddle.x < point.color.a / 2 && fromMiddle.y < 0.16f + point.color.a / 4;
+        const bool isGlass =
+            surface == Facade && fromMiddle.x < point.color.a / 2 && fromMiddle.y < 0.16f + point.color.a / 4;
         return isGlass ? map.day.ambientSky.Rgb() * Vec3(0.4f, 0.55f, 0.66f) : Vec3(point.color);
     }
 
@@ -111,8 +116,7 @@ private:
 /// Finds the nearest face in each cell of the picture.
 class View {
 public:
-    explicit View(const MenuView& view)
-        : eye(view.from), turn(Euler(-4, view.turn, 0)), cells(size_t(Grid.x) * Grid.y)
+    explicit View(const MenuView& view) : eye(view.from), turn(Euler(-4, view.turn, 0)), cells(size_t(Grid.x) * Grid.y)
     {
     }
 
@@ -205,7 +209,8 @@ Bitmap DrawMenuPicture(const MapRecipe& map, const std::vector<Piece>& pieces, c
         for (int x = 0; x < picture.width; ++x) {
             Vec3 sum;
             for (int i = 0; i < Samples; ++i)
-                sum += Encoded(view.ColorAt(Vec2i(x, y) * Supersampling + Vec2i(i % Supersampling, i / Supersampling), shading, map.water));
+                sum += Encoded(view.ColorAt(Vec2i(x, y) * Supersampling + Vec2i(i % Supersampling, i / Supersampling),
+                                            shading, map.water));
             SetPixel(picture, x, y, {sum / float{Samples}, 1});
         }
     }

@@ -36,7 +36,8 @@ Bitmap BuildNoisePicture()
         for (int x = 0; x < Size; ++x) {
             const Vec2 where = Vec2(x, y) / float{Size};
             const float lit = Octaves(where, 7, 4) - Octaves(where - TowardsLight, 7, 4);
-            const Vec4 value(Octaves(where, 7, 5) * 0.55f, lit * -2.4f, Octaves(where, 128, 2) * 0.6f, Octaves(where, 24, 3) * 0.6f);
+            const Vec4 value(Octaves(where, 7, 5) * 0.55f, lit * -2.4f, Octaves(where, 128, 2) * 0.6f,
+                             Octaves(where, 24, 3) * 0.6f);
             SetPixel(picture, x, y, value + 0.5f);
         }
     }

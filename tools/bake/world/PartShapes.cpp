@@ -88,7 +88,8 @@ void Roughen(MeshBuilder& shape, float amount, uint32_t seed)
     constexpr float StepsPerMetre = 50;
     shape.ForEachVertex([&](MeshVertex& vertex) {
         const glm::i64vec3 point = glm::round(vertex.position * StepsPerMetre);
-        vertex.position += Random(seed + point.x * 7919 + point.y * 104729 + point.z * 15485863).InsideUnitSphere() * amount;
+        vertex.position +=
+            Random(seed + point.x * 7919 + point.y * 104729 + point.z * 15485863).InsideUnitSphere() * amount;
     });
 }
 

@@ -27,9 +27,8 @@ bool CanBeSeen(const MeshFace& face)
 
 bool LiesBelow(const MeshFace& face, const std::function<float(Vec3)>& cover)
 {
-    return std::ranges::all_of(face.corners, [&](const MeshVertex& corner) {
-        return corner.position.y < cover(corner.position);
-    });
+    return std::ranges::all_of(face.corners,
+                               [&](const MeshVertex& corner) { return corner.position.y < cover(corner.position); });
 }
 
 void RemoveHiddenFaces(MeshBuilder& mesh, const HeightField& ground, const std::optional<Water>& water)

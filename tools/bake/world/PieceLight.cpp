@@ -23,8 +23,12 @@ Vec3 TowardsSun(float side, float height)
 
 PieceLight::PieceLight(const Model& props, const MeshBuilder& land, const HeightField& ground,
                        std::optional<Range> tunnel, float sunHeight)
-    : props(props), ground(ground), tunnel(tunnel), fromRight(ShadowArea, ShadowCell, TowardsSun(1, sunHeight)),
-      fromLeft(ShadowArea, ShadowCell, TowardsSun(-1, sunHeight)), fromAbove(ShadowArea, ShadowCell)
+    : props(props),
+      ground(ground),
+      tunnel(tunnel),
+      fromRight(ShadowArea, ShadowCell, TowardsSun(1, sunHeight)),
+      fromLeft(ShadowArea, ShadowCell, TowardsSun(-1, sunHeight)),
+      fromAbove(ShadowArea, ShadowCell)
 {
     for (HeightField* shadows : {&fromRight, &fromLeft}) {
         shadows->Add(props.mesh);

@@ -51,7 +51,8 @@ void Planter::PlantSide(const Placement& rule, float side)
             tryAt(rule.z.low + float(i) * rule.every, false);
     } else if (rule.count > 0) {
         for (int i = 0; i < rule.count; ++i)
-            for (int tries = 0; tries < TriesForASpot && !tryAt(rule.z.Draw(random), false); ++tries) {}
+            for (int tries = 0; tries < TriesForASpot && !tryAt(rule.z.Draw(random), false); ++tries) {
+            }
     } else {
         tryAt(rule.z.Draw(random), true);
     }

@@ -63,8 +63,8 @@ struct Part {
     float chance = 1;
 
     HALVIK_RECORD(Part, box, blob, panel, sign, lathe, plate, rail, beam, fin, loft, glow, light, use, object, taper,
-                  sides, radius, depth, length, rough, crags, power, smooth, solid, handed, color, picture, bands, windows,
-                  shade, tint, shine, scale, rotate, at, around, aroundZ, repeat, mirror, chance)
+                  sides, radius, depth, length, rough, crags, power, smooth, solid, handed, color, picture, bands,
+                  windows, shade, tint, shine, scale, rotate, at, around, aroundZ, repeat, mirror, chance)
 };
 
 enum class Side { both, left, right };
@@ -163,7 +163,8 @@ struct MapRecipe : Definitions {
     std::vector<PieceRecipe> pieces;
     MenuView menuPicture;
 
-    HALVIK_FIELDS(MapRecipe, Definitions, id, road, water, day, night, backdrop, lands, left, right, pieces, menuPicture)
+    HALVIK_FIELDS(MapRecipe, Definitions, id, road, water, day, night, backdrop, lands, left, right, pieces,
+                  menuPicture)
 };
 
 /// The entry that a node names. Throws a DataError that points at the node.

@@ -7,8 +7,9 @@ namespace {
 
 SkyLook Towards(SkyLook sky, const SkyLook& weather)
 {
-    for (const auto color : {&SkyLook::zenith, &SkyLook::middle, &SkyLook::horizon, &SkyLook::cloudLight, &SkyLook::cloudShade,
-                             &SkyLook::sun, &SkyLook::ambientSky, &SkyLook::ambientEquator, &SkyLook::ambientGround})
+    for (const auto color :
+         {&SkyLook::zenith, &SkyLook::middle, &SkyLook::horizon, &SkyLook::cloudLight, &SkyLook::cloudShade,
+          &SkyLook::sun, &SkyLook::ambientSky, &SkyLook::ambientEquator, &SkyLook::ambientGround})
         sky.*color = Lerp(sky.*color, weather.*color, weather.weight);
     sky.sunIntensity = weather.sunIntensity;
     sky.cloudCover = weather.cloudCover;
@@ -60,7 +61,8 @@ void WriteSkies(Job& job, const MapRecipe& map)
         const SkyLook& clear = isNight ? map.night : map.day;
         const DataNode& weather = weathers.At(isNight ? "night" : "day");
         const auto write = [&](const SkyLook& sky, std::string_view name) {
-            job.Write(fmt::format("Skys/{}/{}_{}.asset.yaml", skyId++, map.id, job.Name()), SkyAsset(sky, isNight, name));
+            job.Write(fmt::format("Skys/{}/{}_{}.asset.yaml", skyId++, map.id, job.Name()),
+                      SkyAsset(sky, isNight, name));
         };
         write(clear, "Clear");
         write(Towards(clear, FromData<SkyLook>(weather.At("rain"))), "Rain");

@@ -23,7 +23,11 @@ float OwnWeight(float x, float z)
 class Hillside {
 public:
     Hillside(const Land& shared, const Land& own, const PropLibrary& library, uint32_t sharedSeed, uint32_t seed)
-        : shared(shared), own(own), library(library), random(seed), sharedOrigin(float(sharedSeed) * 7.3f + 0.4f),
+        : shared(shared),
+          own(own),
+          library(library),
+          random(seed),
+          sharedOrigin(float(sharedSeed) * 7.3f + 0.4f),
           origin(random.Float(0, 200))
     {
     }
@@ -55,7 +59,8 @@ private:
         std::vector<Vec3> points;
         for (int row = 0; row <= RoundToInt(PieceLength / step); ++row) {
             const float z = float(row) * step, weight = OwnWeight(x, z);
-            const float y = Lerp(Height(shared, column, {x, sharedOrigin * 45}), Height(own, column, {x, origin * 45 + z}), weight);
+            const float y =
+                Lerp(Height(shared, column, {x, sharedOrigin * 45}), Height(own, column, {x, origin * 45 + z}), weight);
             const Vec3 jitter = random.InsideUnitSphere() * Vec3(slack, slack * 0.3f, std::min(slack, step * 0.3f));
             points.push_back(Vec3(x, y - LandDrop, z) + jitter * weight);
         }
@@ -81,7 +86,8 @@ private:
         const Vec3 color = normal.y < RockNormalY
                                ? library.ColorOf(DataNode::String("rock"), FloorToInt(centre.y / StratumHeight))
                                : library.ColorOf(land.colors.at(std::min(column, land.colors.size() - 1)), 0);
-        const float mottle = land.rough > 0 ? random.Float(-Mottling, Mottling) : Mottling * float(FloorToInt(centre.z / 10) % 2);
+        const float mottle =
+            land.rough > 0 ? random.Float(-Mottling, Mottling) : Mottling * float(FloorToInt(centre.z / 10) % 2);
         for (MeshVertex& vertex : face.corners) {
             vertex.normal = normal;
             vertex.color = {color * (1 + mottle), 1};

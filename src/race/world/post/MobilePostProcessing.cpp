@@ -106,7 +106,8 @@ void MobilePostProcessing::ApplyBloom()
     const float knee = BloomThreshold * BloomSoftness;
     material->SetColor(Names().bloomColor, BloomColor * BloomAmount);
     material->SetFloat(Names().bloomDiffuse, PlanPasses(BloomDiffuse));
-    material->SetVector(Names().bloomData, {BloomThreshold, BloomThreshold - knee, 2 * knee, 1 / (4 * knee + 0.00001f)});
+    material->SetVector(Names().bloomData,
+                        {BloomThreshold, BloomThreshold - knee, 2 * knee, 1 / (4 * knee + 0.00001f)});
 }
 
 void MobilePostProcessing::ApplyBlur()

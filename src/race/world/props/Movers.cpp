@@ -37,7 +37,10 @@ class MapLightPosition final : public Component {
         return {};
     }
 
-    void Update() override { Owner().SetLocalEuler(currentRotation + Axis::Up * range * std::sin(Time::Now() * speed)); }
+    void Update() override
+    {
+        Owner().SetLocalEuler(currentRotation + Axis::Up * range * std::sin(Time::Now() * speed));
+    }
 
     float range = 1;
     float speed = 1;

@@ -19,7 +19,10 @@ class FakeShadowSettings final : public Component {
     Task Start() override
     {
         if (hideAtNight && RaceInfo::specs.nightMode)
-            Ref<Renderer>{GetComponent<Renderer>()}->GetMaterial()->SetFloat("_ColorMask", 0);
+            Ref<Renderer>
+            {
+                GetComponent<Renderer>()
+            } -> GetMaterial()->SetFloat("_ColorMask", 0);
         return {};
     }
 

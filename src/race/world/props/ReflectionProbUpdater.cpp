@@ -1,7 +1,7 @@
 #include "race/world/props/ReflectionProbUpdater.h"
 
-#include "ui/effects/Fps.h"
 #include "engine/base/Types.h"
+#include "ui/effects/Fps.h"
 
 #include <algorithm>
 

@@ -10,7 +10,8 @@ HALVIK_REGISTER(RoadDecal)
 bool RoadDecal::Verify(SkyMode mode)
 {
     const int skyId = RaceInfo::specs.skyId;
-    return skyId < RaceInfo::Specifications::SkyCount && (static_cast<int>(mode) & static_cast<int>(SkyMode::Day) << skyId) != 0;
+    return skyId < RaceInfo::Specifications::SkyCount &&
+           (static_cast<int>(mode) & static_cast<int>(SkyMode::Day) << skyId) != 0;
 }
 
 void RoadDecal::SetTransform(float distance)
@@ -38,7 +39,8 @@ Task RoadDecal::Start()
     SetTransform(Owner().LocalPosition().z);
     for (;;) {
         if (RaceInfo::Player->position - Owner().Position().z > LeftBehind)
-            SetTransform(Owner().LocalPosition().z + nextDistance + Random::Shared().Float(randomRangeZ.x, randomRangeZ.y));
+            SetTransform(Owner().LocalPosition().z + nextDistance +
+                         Random::Shared().Float(randomRangeZ.x, randomRangeZ.y));
         co_await RealSeconds(1);
     }
 }
