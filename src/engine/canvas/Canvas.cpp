@@ -6,6 +6,7 @@
 #include "engine/device/Screen.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Graphics.h"
+#include "engine/render/frame/Enabled.h"
 
 #include <algorithm>
 
@@ -14,16 +15,6 @@ inline namespace Engine {
 HALVIK_REGISTER(Canvas)
 HALVIK_REGISTER(PanelGroup)
 HALVIK_REGISTER(Mask)
-
-namespace {
-
-std::vector<Canvas*>& Enabled()
-{
-    static auto* canvases = new std::vector<Canvas*>;
-    return *canvases;
-}
-
-} // namespace
 
 void Canvas::DispatchInput()
 {
@@ -35,8 +26,8 @@ void Canvas::DispatchInput()
 
 void Canvas::UpdateLayouts()
 {
-    for (std::size_t index = 0; index < Enabled().size(); ++index)
-        Enabled()[index]->FitWindow();
+    for (std::size_t index = 0; index < Enabled<Canvas>::All().size(); ++index)
+        Enabled<Canvas>::All()[index]->FitWindow();
     LayoutDriver::UpdateAll();
 }
 
@@ -49,9 +40,12 @@ void Canvas::RenderAll()
 
 const std::vector<Canvas*>& Canvas::InOrder()
 {
-    if (!std::ranges::is_sorted(Enabled(), {}, &Canvas::sortingOrder))
-        std::ranges::stable_sort(Enabled(), {}, &Canvas::sortingOrder);
-    return Enabled();
+    // Sorted by insertion, which is stable and allocates nothing.
+    static auto& sorted = *new std::vector<Canvas*>;
+    sorted.clear();
+    for (Canvas* canvas : Enabled<Canvas>::All())
+        sorted.insert(std::ranges::upper_bound(sorted, canvas->sortingOrder, {}, &Canvas::sortingOrder), canvas);
+    return sorted;
 }
 
 float Canvas::ScaleFactor() const
@@ -62,13 +56,13 @@ float Canvas::ScaleFactor() const
 
 void Canvas::OnEnable()
 {
-    Enabled().push_back(this);
+    Enabled<Canvas>::Add(*this);
     FitWindow();
 }
 
 void Canvas::OnDisable()
 {
-    std::erase(Enabled(), this);
+    Enabled<Canvas>::Remove(*this);
 }
 
 const Canvas& Canvas::RootCanvas() const

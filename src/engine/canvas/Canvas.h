@@ -20,7 +20,7 @@ public:
     static void UpdateLayouts();
     static void RenderAll();
 
-    /// The enabled canvases, the hindmost first. The list is good until a canvas is enabled or disabled.
+    /// The enabled canvases, the hindmost first. The list is good until the next call.
     static const std::vector<Canvas*>& InOrder();
 
     /// Pixels to an interface unit.

@@ -2,6 +2,7 @@
 
 #include "engine/canvas/CanvasParts.h"
 #include "engine/canvas/PointerRouter.h"
+#include "engine/render/frame/Enabled.h"
 
 #include <algorithm>
 
@@ -10,12 +11,6 @@ inline namespace Engine {
 HALVIK_REGISTER(KeyTouch)
 
 namespace {
-
-std::vector<KeyTouch*>& EnabledKeyTouches()
-{
-    static auto* enabled = new std::vector<KeyTouch*>;
-    return *enabled;
-}
 
 bool LetsTouchesThrough(const SceneObject& object)
 {
@@ -60,7 +55,8 @@ SceneObject* Pointer::Selected()
 
 std::optional<Vec2> KeyTouch::PointOf(Key key)
 {
-    for (auto keys = EnabledKeyTouches().rbegin(); keys != EnabledKeyTouches().rend(); ++keys) {
+    const std::vector<KeyTouch*>& all = Enabled<KeyTouch>::All();
+    for (auto keys = all.rbegin(); keys != all.rend(); ++keys) {
         const SceneObject& owner = (*keys)->Owner();
         for (const Binding& binding : (*keys)->bindings) {
             if (!owner.AsRect() || std::ranges::count(binding.keys, key) == 0)
@@ -76,12 +72,12 @@ std::optional<Vec2> KeyTouch::PointOf(Key key)
 
 void KeyTouch::OnEnable()
 {
-    EnabledKeyTouches().push_back(this);
+    Enabled<KeyTouch>::Add(*this);
 }
 
 void KeyTouch::OnDisable()
 {
-    std::erase(EnabledKeyTouches(), this);
+    Enabled<KeyTouch>::Remove(*this);
 }
 
 } // namespace Engine

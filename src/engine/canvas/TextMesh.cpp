@@ -55,9 +55,7 @@ void TextMesh::Rasterise()
     const Vec2 anchor{FractionOf(alignment), 0.5f};
     const Vec2 origin = layout.Size() * anchor * density + Margin;
 
-    Pixels picture{glm::ceil(layout.Size() * density + 2 * Margin)};
-    for (int index = 0; index < picture.size.x * picture.size.y; ++index)
-        picture.rgba.insert(picture.rgba.end(), {255, 255, 255, 0});
+    Pixels picture = Pixels::Filled(glm::ceil(layout.Size() * density + 2 * Margin), Color::White.WithAlpha(0));
     layout.ForEachGlyph(anchor, [&](const StyledCharacter& styled, Vec2 start) {
         const Vec2 pixel = origin + start * density;
         const Font::Pen pen{.size = size * density, .offset = glm::fract(pixel.x)};

@@ -8,11 +8,6 @@ constexpr int ShelfStep = 8;
 /// A sprite is kept at this many sizes for each halving, so that one whose size is animated does not fill the atlas.
 constexpr float SizesPerHalving = 4;
 
-Pixels Filled(Vec2i size, std::uint8_t value)
-{
-    return {size, std::vector<std::uint8_t>(std::size_t{4} * size.x * size.y, value)};
-}
-
 std::uint8_t* PixelAt(Pixels& picture, int x, int y)
 {
     return &picture.rgba[std::size_t{4} * (y * picture.size.x + x)];
@@ -21,9 +16,7 @@ std::uint8_t* PixelAt(Pixels& picture, int x, int y)
 /// White all over, so that filtering darkens no edge, inside a clear rim of two pixels.
 Pixels GlyphPicture(const Font::Coverage& coverage)
 {
-    Pixels picture = Filled(coverage.size + 4, 255);
-    for (std::size_t index = 3; index < picture.rgba.size(); index += 4)
-        picture.rgba[index] = 0;
+    Pixels picture = Pixels::Filled(coverage.size + 4, Color::White.WithAlpha(0));
     for (int y = 0; y < coverage.size.y; ++y)
         for (int x = 0; x < coverage.size.x; ++x)
             PixelAt(picture, x + 2, y + 2)[3] = coverage.values[y * coverage.size.x + x];
@@ -50,7 +43,7 @@ Vec4 Average(Pixels& source, const Rect& area)
 Pixels ReducedPicture(Pixels source, Vec2i size)
 {
     const Vec2 step = Vec2{source.size} / Vec2{size};
-    Pixels picture = Filled(size + 2, 0);
+    Pixels picture = Pixels::Filled(size + 2, Color::Clear);
     for (int y = 0; y < picture.size.y; ++y) {
         for (int x = 0; x < picture.size.x; ++x) {
             const Vec2 corner = Vec2{glm::clamp(Vec2i{x, y} - 1, Vec2i{}, size - 1)} * step;
@@ -78,7 +71,7 @@ std::size_t Atlas::KeyHash::operator()(const Key& key) const
     return key.variant ^ (std::uint64_t{key.asset.slot} << 32 | key.index) * Mixer;
 }
 
-Atlas::Atlas() : texture{Texture::Create(Filled(Vec2i{Side}, 0))}
+Atlas::Atlas() : texture{Texture::Create(Pixels::Filled(Vec2i{Side}, Color::Clear))}
 {
     texture->SetSampling(Texture::Filter::Bilinear, Texture::Wrap::Clamp);
     Clear();
@@ -123,7 +116,7 @@ void Atlas::Clear()
     entries.clear();
     shelves.clear();
     hasOverflowed = false;
-    Store(Filled(Vec2i{4}, 255));
+    Store(Pixels::Filled(Vec2i{4}, Color::White));
 }
 
 std::optional<Vec2i> Atlas::Allocate(Vec2i size)
