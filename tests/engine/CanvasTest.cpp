@@ -1,0 +1,308 @@
+#include "engine/canvas/Canvas.h"
+
+#include "driver/Driver.h"
+#include "engine/assets/Resources.h"
+#include "engine/base/Files.h"
+#include "engine/canvas/Button.h"
+#include "engine/canvas/InputField.h"
+#include "engine/canvas/ScrollView.h"
+#include "engine/canvas/Slider.h"
+#include "engine/canvas/Toggle.h"
+#include "engine/canvas/drawing/CanvasPainter.h"
+#include "engine/device/Device.h"
+#include "engine/device/Screen.h"
+
+#include <gmock/gmock.h>
+
+namespace {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+/// A canvas on which a unit is a pixel.
+class CanvasTest : public testing::Test {
+protected:
+    CanvasTest() { Resources::SetFolder(content.Path()); }
+    void TearDown() override { EXPECT_THAT(driver.TakeErrors(), IsEmpty()); }
+
+    void Show(std::string_view children)
+    {
+        Files::Write(content.Path() + "/Root.yaml",
+                     fmt::format("anchor: center\nCanvas: {{referenceSize: [1000, 500]}}\nchildren:{}", children));
+        Instantiate(*Ref{Resources::LoadTemplate("Root")});
+        driver.Step();
+    }
+
+    template <class T>
+    T& Get(std::string_view path)
+    {
+        return *Ref{driver.Find(path).GetComponent<T>()};
+    }
+
+    /// Left, bottom, width and height.
+    std::array<int, 4> Place(std::string_view path)
+    {
+        const Rect rect = Get<RectTransform>(path).ScreenRect();
+        return {RoundToInt(rect.min.x), RoundToInt(rect.min.y), RoundToInt(rect.Width()), RoundToInt(rect.Height())};
+    }
+
+    void Listen(const std::string& name)
+    {
+        Get<Button>(name).onClick.Add([this, name] { heard.push_back(name); });
+    }
+
+    /// The area that is drawn, each triangle counting by its mean alpha.
+    float InkedArea()
+    {
+        float area = 0;
+        for (const CanvasMesh::Batch& batch : painter.Build()) {
+            for (std::size_t index = 0; index < batch.indices.size(); index += 3) {
+                const auto at = [&](int corner) { return batch.vertices[batch.indices[index + corner]]; };
+                area += length(cross(at(1).position - at(0).position, at(2).position - at(0).position)) / 2 *
+                        (at(0).color.a + at(1).color.a + at(2).color.a) / 3;
+            }
+        }
+        return area;
+    }
+
+    TemporaryFolder content;
+    Driver driver{{.size = {1000, 500}}};
+    CanvasPainter painter;
+    std::vector<std::string> heard;
+};
+
+TEST_F(CanvasTest, TheReferenceSizeFitsEveryWindow)
+{
+    Show(" [{name: Corner, anchor: top-right, size: [100, 50]}]");
+    Screen::SetSize({2000, 1500});
+    driver.Step();
+    EXPECT_THAT(Place("Corner"), ElementsAre(1800, 1400, 200, 100));
+    EXPECT_EQ(Get<RectTransform>("Root").Size(), Vec2(1000, 750));
+}
+
+TEST_F(CanvasTest, OnlyAnUncoveredEnabledButtonIsClicked)
+{
+    Show(R"(
+  - {name: Lifted, at: [-400, 0], size: [50, 50], Canvas: {sortingOrder: 1}, Button: {}}
+  - {name: Covered, at: [-300, 0], size: [50, 50], Button: {}}
+  - {name: Cover, anchor: stretch-left, size: [250, 0], Image: {blocksInput: true}}
+  - {name: Disabled, at: [-200, 0], size: [50, 50], Button: {interactable: false}}
+  - {name: Group, PanelGroup: {interactable: false}, children: [{name: Grouped, at: [-100, 0], size: [50, 50], Button: {}}]}
+  - {name: Plain, size: [50, 50], Button: {}}
+  - {name: Veil, size: [50, 50], Image: {blocksInput: true}, PanelGroup: {blocksInput: false}}
+  - {name: Clip, size: [50, 50], Mask: {}, children: [{name: Clipped, at: [100, 0], size: [50, 50], Button: {}}]}
+)");
+    for (const char* name : {"Lifted", "Covered", "Disabled", "Grouped", "Plain", "Clipped"}) {
+        Listen(name);
+        driver.TapAt(Get<RectTransform>(name).ScreenRect().Center());
+    }
+    driver.Drag({500, 250}, {500, 400});
+    EXPECT_THAT(heard, ElementsAre("Lifted", "Plain"));
+}
+
+TEST_F(CanvasTest, AKeyHoldsItsControlButNotOneThatCoversIt)
+{
+    Show(R"(
+  - {name: Boost, size: [50, 50], Button: {}, KeyTouch: {bindings: [{keys: [Space]}]}}
+  - {name: Popup, Button: {}}
+)");
+    Listen("Boost");
+    Listen("Popup");
+    driver.Press(Key::Space);
+    driver.Find("Popup").SetActive(false);
+    driver.Hold(Key::Space);
+    driver.Step();
+    EXPECT_TRUE(Get<Button>("Boost").IsPressed());
+    driver.Hold(Key::Space, false);
+    driver.Step();
+    EXPECT_THAT(heard, ElementsAre("Boost"));
+}
+
+TEST_F(CanvasTest, TheOldToggleReportsOffBeforeTheNewOneReportsOn)
+{
+    Show(R"(
+  - name: Tabs
+    ToggleGroup: {}
+    RowLayout: {}
+    children:
+      - {name: A, Toggle: {isOn: true, group: .., shownWhenOn: [./Mark]}, children: [{name: Mark}]}
+      - {name: B, Toggle: {group: ..}}
+)");
+    for (const char* name : {"A", "B"})
+        Get<Toggle>(name).onValueChanged.Add([=, this](bool on) { heard.push_back(fmt::format("{} {}", name, on)); });
+    driver.Tap("B");
+    driver.Tap("B");
+    EXPECT_THAT(heard, ElementsAre("A false", "B true"));
+    EXPECT_FALSE(driver.TryFind("Mark"));
+}
+
+TEST_F(CanvasTest, ASliderFollowsTheFinger)
+{
+    Show(" [{name: Slider, size: [400, 50], Slider: {maxValue: 4, wholeNumbers: true, fill: Fill}, children: [{name: Fill}]}]");
+    driver.TapAt({410, 250});
+    EXPECT_THAT(Place("Fill"), ElementsAre(300, 225, 100, 50));
+    driver.Drag({410, 250}, {990, 20});
+    EXPECT_EQ(Get<Slider>("Slider").Value(), 4);
+}
+
+TEST_F(CanvasTest, DraggingAListClicksNothingAndGlidesToRestWithinItsEnds)
+{
+    Show(R"(
+  - name: View
+    ScrollView: {content: Content}
+    children: [{name: Content, anchor: stretch-top, size: [0, 1500], Button: {}}]
+)");
+    Listen("Content");
+    ScrollView& view = Get<ScrollView>("View");
+    driver.Drag({500, 100}, {500, 300});
+    const float released = view.NormalizedPosition().y;
+    driver.Wait(4);
+    EXPECT_LT(view.NormalizedPosition().y, released - 0.1f);
+    EXPECT_EQ(view.velocity, Vec2{});
+
+    view.SetNormalizedPosition({0, 1});
+    driver.Drag({500, 400}, {500, 100});
+    EXPECT_LT(Place("Content")[1], -1000);
+    driver.Wait(2);
+    EXPECT_EQ(Place("Content")[1], -1000);
+
+    Input::Post(WheelEvent{{0, -100}, {500, 250}});
+    driver.Step();
+    EXPECT_EQ(Place("Content")[1], 0);
+    EXPECT_THAT(heard, IsEmpty());
+}
+
+TEST_F(CanvasTest, AnInputFieldEditsWholeCharactersWithinItsLimit)
+{
+    Show(R"(
+  - {name: Field, size: [400, 50], InputField: {label: ., characterLimit: 6}, Label: {alignment: MiddleLeft}}
+  - {name: Other, at: [0, 200], size: [50, 50], Button: {}, KeyTouch: {bindings: [{keys: [Enter]}]}}
+)");
+    InputField& field = Get<InputField>("Field");
+    Listen("Other");
+    field.onSubmit.Add([this](const std::string& text) { heard.push_back(text); });
+    driver.Tap("Field");
+    driver.Type("aسبb");
+    driver.Press(Key::Left);
+    driver.Press(Key::Backspace);
+    EXPECT_EQ(field.GetText(), "aسb");
+
+    Device::SetClipboard("1\n2345");
+    Input::Post(KeyEvent{.key = Key::V, .control = true});
+    driver.Step();
+    EXPECT_EQ(field.GetText(), "aس123b");
+
+    driver.Drag({301, 250}, {690, 250});
+    driver.Type("z");
+    driver.Press(Key::Enter);
+    EXPECT_THAT(heard, ElementsAre("z"));
+    EXPECT_FALSE(Input::IsTyping());
+}
+
+TEST_F(CanvasTest, GroupsShareTheirRoomAndFollowChanges)
+{
+    Show(R"(
+  - name: Row
+    RowLayout: {spacing: 10, padding: 20}
+    children:
+      - {name: Fixed, size: [100, 60]}
+      - {name: Wide, LayoutElement: {flex: 3}}
+      - name: Grid
+        GridLayout: {cellSize: [100, 40], spacing: [10, 10]}
+        SizeFitter: {height: true}
+        children: [{name: A}, {name: B}, {name: C}]
+      - {name: Free, size: [10, 10], LayoutElement: {ignore: true}}
+)");
+    EXPECT_THAT(Place("Fixed"), ElementsAre(20, 220, 100, 60));
+    EXPECT_THAT(Place("Wide"), ElementsAre(130, 20, 630, 460));
+    EXPECT_THAT(Place("Grid"), ElementsAre(770, 205, 210, 90));
+    EXPECT_THAT(Place("C"), ElementsAre(770, 205, 100, 40));
+    EXPECT_THAT(Place("Free"), ElementsAre(495, 245, 10, 10));
+
+    driver.Find("Wide").SetActive(false);
+    driver.Step();
+    EXPECT_THAT(Place("Grid"), ElementsAre(130, 230, 850, 40));
+    const auto version = RectTransform::LayoutVersion();
+    driver.Step(2);
+    EXPECT_EQ(RectTransform::LayoutVersion(), version);
+}
+
+TEST_F(CanvasTest, AFittedLabelGrowsWithItsTextUntilItsRowIsFull)
+{
+    Show(R"(
+  - name: Row
+    size: [300, 50]
+    RowLayout: {}
+    children: [{name: Icon, size: [50, 50]}, {name: Text, Label: {text: Go, bestFit: true}, SizeFitter: {width: true}}]
+)");
+    Label& label = Get<Label>("Text");
+    EXPECT_NEAR(label.AsRect()->Width(), label.PreferredWidth(), 0.1f);
+    EXPECT_EQ(label.FittedSize(), 32);
+
+    label.text = "Go a very long way indeed";
+    driver.Step();
+    EXPECT_THAT(Place("Text"), ElementsAre(400, 225, 250, 50));
+    EXPECT_LT(label.FittedSize(), 32);
+    EXPECT_FALSE(label.Overflows());
+}
+
+TEST_F(CanvasTest, TextIsMeasuredWrappedAndReadForTags)
+{
+    Show(" [{name: Text, size: [100, 50], Label: {text: road, wrap: true}}]");
+    Label& label = Get<Label>("Text");
+    const float line = label.PreferredHeight();
+    for (const auto& [text, lines] :
+         {std::pair{"road road road", 3}, {"a a\n\na", 3}, {"mmmmm", 2}, {"road      ", 1}, {"", 1}}) {
+        label.text = text;
+        EXPECT_FLOAT_EQ(label.PreferredHeight(), line * lines) << text;
+    }
+
+    const TextSettings plain;
+    const TextSettings rich{.richText = true};
+    EXPECT_EQ(rich.PreferredWidth("<color=#f00>a</color></b> <3 <x>"), plain.PreferredWidth("a <3 <x>"));
+    EXPECT_FLOAT_EQ(rich.PreferredWidth("<size=64>road</size>"), 2 * plain.PreferredWidth("road"));
+    EXPECT_GT(plain.PreferredWidth("<b>a</b>"), 3 * rich.PreferredWidth("<b>a</b>"));
+    // Spacing would break the joins of Persian, which comes from the fallback face.
+    EXPECT_EQ(TextSettings{.letterSpacing = 1}.PreferredWidth("\uFEB3\uFEE0"), plain.PreferredWidth("\uFEB3\uFEE0"));
+    EXPECT_NE(Font::Default()->GlyphOf(U'\uFEB3').index, 0U);
+}
+
+TEST_F(CanvasTest, BoxesCoverWhatTheirShapesFillsAndMasksLeave)
+{
+    constexpr float Disc = Pi * 100 * 100;
+    const std::pair<const char*, float> cases[] = {
+        {"Image: {}", 40'000},
+        {"Image: {skew: 0.3}", 40'000},
+        {"Image: {radius: 999}", Disc},
+        {"Image: {radius: 999, fill: Radial, fillAmount: 0.7}", Disc * 0.7f},
+        {"Image: {fill: Top, fillAmount: 0.25}", 10'000},
+        {"Image: {color: '#00000000', outlineWidth: 10}", 40'000 - 180 * 180},
+        {"Image: {}, PanelGroup: {alpha: 0.5}", 20'000},
+        {"Mask: {}, children: [{name: Inner, at: [100, 100], Image: {radius: 999}}]", Disc / 4},
+        {"Mask: {}, children: [{name: Inner, at: [300, 0], Image: {}, Label: {text: Hidden}}]", 0}};
+    std::string children;
+    for (const auto& [fields, area] : cases)
+        children += fmt::format("\n  - {{name: Case, active: false, size: [200, 200], {}}}", fields);
+    Show(children);
+
+    for (int index = 0; const auto& [fields, area] : cases) {
+        SceneObject& object = driver.Find("Root").Child(index++);
+        object.SetActive(true);
+        EXPECT_NEAR(InkedArea(), area, area / 100) << fields;
+        object.SetActive(false);
+    }
+}
+
+TEST_F(CanvasTest, TextStaysWholeAndInOneBatchWhenTheAtlasFillsUp)
+{
+    Show(" [{name: Text, Image: {}, Label: {text: WXYZ}}]");
+    const std::size_t indices = painter.Build()[0].indices.size();
+    for (int size = 100; size < 300; ++size) {
+        Get<Label>("Text").fontSize = size;
+        const auto batches = painter.Build();
+        ASSERT_EQ(batches.size(), 1U);
+        ASSERT_EQ(batches[0].indices.size(), indices) << size;
+    }
+}
+
+} // namespace
