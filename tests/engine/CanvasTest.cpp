@@ -138,7 +138,8 @@ TEST_F(CanvasTest, TheOldToggleReportsOffBeforeTheNewOneReportsOn)
 
 TEST_F(CanvasTest, ASliderFollowsTheFinger)
 {
-    Show(" [{name: Slider, size: [400, 50], Slider: {maxValue: 4, wholeNumbers: true, fill: Fill}, children: [{name: Fill}]}]");
+    Show(" [{name: Slider, size: [400, 50], Slider: {maxValue: 4, wholeNumbers: true, fill: Fill}, children: [{name: "
+         "Fill}]}]");
     driver.TapAt({410, 250});
     EXPECT_THAT(Place("Fill"), ElementsAre(300, 225, 100, 50));
     driver.Drag({410, 250}, {990, 20});
