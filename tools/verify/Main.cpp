@@ -2,6 +2,7 @@
 // in the content fails the build and not a player's game.
 
 #include "engine/assets/Resources.h"
+#include "ui/localization/LocalKit.h"
 
 #include <filesystem>
 
@@ -28,6 +29,7 @@ int main()
     const Log::Hook hook{[&](const Log::Entry& entry) { errors += entry.level == Log::Level::Error; }};
     Log::SetPrintLevel(Log::Level::Warning);
     Resources::EnableValidation();
+    RunLogged(Halvik::Localization::LocalKit::Validate);
 
     for (const auto& entry : std::filesystem::recursive_directory_iterator{Resources::Folder()})
         Verify(entry.path().lexically_relative(Resources::Folder()));
