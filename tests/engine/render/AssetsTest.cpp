@@ -1,0 +1,120 @@
+#include "Stage.h"
+#include "engine/base/Files.h"
+#include "support/TemporaryFolder.h"
+
+namespace {
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+
+class RenderAssets : public Stage {
+protected:
+    RenderAssets() { Resources::SetFolder(folder.Path()); }
+
+    void Put(const std::string& file, std::string_view bytes) { Files::Write(folder.Path() + "/" + file, bytes); }
+
+    template <class T>
+    static std::string BytesOf(std::initializer_list<T> values)
+    {
+        return {reinterpret_cast<const char*>(values.begin()), values.size() * sizeof(T)};
+    }
+
+    /// One triangle that faces +z, twice, with small whole numbers for its normals and indices.
+    static std::string Glb(std::uint16_t lastIndex)
+    {
+        std::string json = R"({"asset": {"version": "2.0"}, "buffers": [{"byteLength": 56}],
+            "bufferViews": [{"buffer": 0, "byteLength": 36}, {"buffer": 0, "byteOffset": 48, "byteLength": 6},
+                            {"buffer": 0, "byteOffset": 36, "byteLength": 12, "byteStride": 4}],
+            "accessors": [{"bufferView": 0, "componentType": 5126, "count": 3, "type": "VEC3"},
+                          {"bufferView": 1, "componentType": 5123, "count": 3, "type": "SCALAR"},
+                          {"bufferView": 2, "componentType": 5120, "count": 3, "type": "VEC3", "normalized": true}],
+            "meshes": [{"name": "Fin", "primitives": [{"attributes": {"POSITION": 0, "NORMAL": 2}, "indices": 1},
+                                                      {"attributes": {"POSITION": 0}, "indices": 1}]}]})";
+        json.append(3 - (json.size() + 3) % 4, ' ');
+        const std::string data = BytesOf<float>({0, 0, 0, 2, 0, 0, 0, 4, 0}) +
+                                 BytesOf<std::int8_t>({0, 0, 127, 0, 0, 0, -127, 0, 127, 0, 0, 0}) +
+                                 BytesOf<std::uint16_t>({0, 1, lastIndex, 0});
+        const auto word = [](std::size_t value) { return BytesOf({static_cast<std::uint32_t>(value)}); };
+        const std::string chunks = word(json.size()) + "JSON" + json + word(data.size()) + "BIN" + '\0' + data;
+        return "glTF" + word(2) + word(chunks.size() + 12) + chunks;
+    }
+
+    TemporaryFolder folder;
+};
+
+TEST_F(RenderAssets, PicturesKeepTheirRowsAndRefuseWhatIsTooLargeOrMalformed)
+{
+    Pixels picture = Pixels::Filled({3, 2}, Color::Red);
+    picture.Paste({2, 1}, Pixels::Filled({1, 1}, Color::Blue));
+    const std::string png = picture.EncodePng();
+    Put("Flag.png", png);
+    Put("Junk.png", "junk");
+
+    EXPECT_EQ(Resources::Load<Sprite>("Flag")->Size(), Vec2(3, 2));
+    EXPECT_EQ(Resources::Load<Texture>("Flag")->Read().rgba, picture.rgba);
+    EXPECT_FALSE(Pixels::Decode(png, 5));
+    EXPECT_FALSE(Pixels::Decode(png.substr(0, 40)));
+    EXPECT_THROW(picture.Paste({3, 0}, picture), std::out_of_range);
+    EXPECT_EQ(Resources::Load<Texture>("Junk"), nullptr);
+    EXPECT_THAT(std::exchange(errors.lines, {}), ElementsAre(HasSubstr("Junk")));
+}
+
+TEST_F(RenderAssets, MeshesChangeHandednessAndKeepFacingTheSameWay)
+{
+    Put("Fish.glb", Glb(2));
+    Put("Broken.glb", Glb(3));
+    const auto mesh = Resources::Load<Mesh>("Fish#Fin");
+    ASSERT_TRUE(mesh);
+
+    EXPECT_EQ(mesh->PartCount(), 2);
+    EXPECT_EQ(mesh->LocalBounds().Min(), Vec3(-2, 0, 0));
+    const auto corner = [&](int index) { return mesh->Vertices()[mesh->Indices()[index]].position; };
+    EXPECT_GT(cross(corner(4) - corner(3), corner(5) - corner(3)).z, 0);
+    EXPECT_EQ(mesh->Vertices()[1].normal, -Axis::Forward);
+    EXPECT_EQ(mesh->Vertices()[2].normal, -Axis::Right);
+
+    const int filesRead = Resources::FilesRead();
+    EXPECT_TRUE(Resources::Load<Mesh>("Fish"));
+    EXPECT_FALSE(Resources::Load<Mesh>("Fish#Tail"));
+    EXPECT_EQ(Resources::FilesRead(), filesRead);
+    EXPECT_FALSE(Resources::Load<Mesh>("Broken"));
+    EXPECT_THAT(std::exchange(errors.lines, {}), ElementsAre(HasSubstr("Broken")));
+}
+
+TEST_F(RenderAssets, MaterialsReadOverTheirShadersDefaultsAndNameTheirMistakes)
+{
+    Put("Paint.glsl", "/*\nqueue: transparent\nproperties: {_Color: '#ff0000', _Gloss: 2, _Map: white}\n*/");
+    Put("Dots.png", Pixels::Filled({1, 1}, Color::Red).EncodePng());
+    Put("Blue.asset.yaml", "{type: Material, shader: Paint, keywords: [WET], "
+                           "properties: {_Color: '#0000ff', _Map: {texture: Dots, scale: [2, 3]}}}");
+    Put("Typo.asset.yaml", "type: Material\nshader: Paint\nproperties: {_Glos: 1}");
+    Put("Lost.glsl", "\n#include \"Nowhere\"");
+
+    const auto blue = Resources::Load<Material>("Blue")->Copy();
+    EXPECT_EQ(blue->MainColor(), Color::Blue);
+    EXPECT_EQ(blue->GetFloat("_Gloss"), 2);
+    EXPECT_EQ(blue->GetTexture("_Map"), Resources::Load<Texture>("Dots"));
+    EXPECT_EQ(blue->GetVector("_Map_ST"), Vec4(2, 3, 0, 0));
+    EXPECT_EQ(blue->Queue(), RenderQueue::Transparent);
+    EXPECT_TRUE(blue->IsKeywordOn("WET"));
+
+    EXPECT_FALSE(Resources::Load<Material>("Typo"));
+    EXPECT_FALSE(Resources::Load<Shader>("Lost"));
+    EXPECT_THAT(std::exchange(errors.lines, {}), ElementsAre(HasSubstr("Typo.asset.yaml:3"), HasSubstr("Lost.glsl:2")));
+}
+
+TEST_F(RenderAssets, ARenderersOwnMaterialReachesNeitherItsSourceNorItsClone)
+{
+    const auto shared = Paint(Color::Red);
+    MeshRenderer& original = AddQuad({}, shared);
+    Material* own = original.GetMaterial();
+    own->SetMainColor(Color::Green);
+    const MeshRenderer& clone = Instantiate(original);
+    own->SetMainColor(Color::Blue);
+
+    EXPECT_EQ(original.GetMaterial(), own);
+    EXPECT_EQ(shared->MainColor(), Color::Red);
+    EXPECT_EQ(clone.SharedMaterial()->MainColor(), Color::Green);
+}
+
+} // namespace

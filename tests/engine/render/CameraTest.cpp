@@ -1,0 +1,231 @@
+#include "Stage.h"
+#include "engine/render/LodGroup.h"
+#include "engine/render/ReflectionProbe.h"
+
+namespace {
+
+constexpr const char* PlainVertex =
+    "out vec2 vUv; void main() { vUv = aUv; gl_Position = uViewProjection * uModel * vec4(aPosition, 1.0); }";
+
+/// Halves the picture's red.
+struct Dimmer final : Component, IImageEffect {
+    bool HasWork() const override { return hasWork; }
+    void OnRenderImage(const Shared<RenderTexture>& source, const Shared<RenderTexture>& destination) override
+    {
+        const auto material = Material::Create(Resources::Load<Shader>("Shaders/Unlit"));
+        material->SetMainColor({0.5f, 1, 1, 1});
+        Graphics::SetViewProjection({}, {});
+        Graphics::Blit(source, destination, material.get());
+    }
+
+    bool hasWork = true;
+};
+
+/// Gives its camera a target only for the length of each render, as a mirror does.
+struct Diverter final : Component, ICameraHooks {
+    void OnPreRender() override { GetComponent<Camera>()->target = buffer; }
+    void OnPostRender() override { GetComponent<Camera>()->target = nullptr; }
+
+    Shared<RenderTexture> buffer = RenderTexture::Create({16, 16}, RenderTexture::Depth::Buffer);
+};
+
+HALVIK_REGISTER(Dimmer)
+HALVIK_REGISTER(Diverter)
+
+/// Runs on the direct path of software devices and on the multisampled one of real ones.
+class Cameras : public Stage, public testing::WithParamInterface<Graphics::Profile> {
+protected:
+    Cameras() { Open(GetParam()); }
+};
+
+INSTANTIATE_TEST_SUITE_P(Render, Cameras, testing::Values(Graphics::Profile::Detect, Graphics::Profile::Hardware));
+
+TEST_P(Cameras, DrawSolidThingsThenTheSkyThenGlassFromFarToNear)
+{
+    RenderSettings::Current().skyMaterial =
+        Compile("{queue: sky, depthWrite: false}",
+                "out vec3 v; void main() { v = aPosition; gl_Position = (uViewProjection * vec4(v, 0.0)).xyww; }",
+                "in vec3 v; void main() { oColor = vec4(0.0, step(0.0, v.y), 1.0, 1.0); }");
+    AddQuad({0, 0, 1}, Paint({1, 0, 0, 0.5f}, "Shaders/Particle"));
+    AddQuad({0, 0, 2}, Paint({0, 1, 0, 0.5f}, "Shaders/Particle"));
+    AddQuad({0, 0, 3}, Paint(Color::Black));
+    AddQuad({0, 0, 4}, Paint(Color::White));
+    AddQuad({0, 0, 5}, Paint(Color::White, "Shaders/Particle"));
+    AddQuad({0, 0, 0.5f}, Paint(Color::White, "Halvik/UI/Hidden"));
+
+    EXPECT_THAT(See(), Looks(Color{0.5f, 0.25f, 0}));
+    EXPECT_THAT(See({0, -0.4f}), Looks(Color{0.5f, 0, 0.5f}));
+    EXPECT_THAT(See({0.9f, 0.9f}), Looks(Color{0, 1, 1}));
+}
+
+TEST_P(Cameras, ShowFrontFacesAlsoOfMirroredObjects)
+{
+    SceneObject& quad = AddQuad({0.5f, 0.5f, 1}, Paint(Color::Red)).Owner();
+    EXPECT_THAT(See({0.5f, 0.5f}), Looks(Color::Red));
+    EXPECT_LT(distance(camera->WorldToScreen(quad.Position()), Vec3{240, 240, 1}), 0.01f);
+    quad.SetLocalScale({-1, 1, 1});
+    EXPECT_THAT(See({0.5f, 0.5f}), Looks(Color::Red));
+    quad.SetLocalEuler({0, 180, 0});
+    EXPECT_THAT(See({0.5f, 0.5f}), Looks(Color::Black));
+}
+
+TEST_P(Cameras, CullByBoundsLayerMatrixAndLevelOfDetail)
+{
+    const auto trianglesDrawn = [] {
+        Graphics::RenderCameras();
+        return Graphics::FrameStatistics().triangles;
+    };
+    const int ofTheFrame = trianglesDrawn();
+    MeshRenderer& quad = AddQuad({2, 0, 1}, Paint(Color::Red));
+    EXPECT_EQ(trianglesDrawn(), ofTheFrame);
+    camera->cullingMatrix = Orthographic(-99, 99, -99, 99, -1, 99);
+    EXPECT_EQ(trianglesDrawn(), ofTheFrame + 2);
+    camera->cullingMask = ~1u;
+    EXPECT_EQ(trianglesDrawn(), ofTheFrame);
+
+    camera->cullingMask = 1;
+    MeshRenderer& cube = AddQuad({0, 0, 1}, Paint(Color::Red));
+    cube.mesh = Resources::Load<Mesh>("Cube");
+    auto& group = Add<LodGroup>();
+    group.levels = {{0.25f, {cube}}, {0.05f, {quad}}};
+    for (const auto& [range, triangles] : {std::pair{1.9f, 12}, {2.1f, 2}, {11.0f, 0}}) {
+        group.Owner().SetPosition({0, 0, range});
+        EXPECT_EQ(trianglesDrawn(), ofTheFrame + triangles) << range;
+    }
+}
+
+TEST_P(Cameras, PhotographWithStraightAlphaAndTheirOwnLight)
+{
+    AddQuad({0, 0, 1}, Paint({1, 0.5f, 0, 0.5f}, "Shaders/Particle"));
+    AddQuad({2, 2, 2}, Compile("", PlainVertex, "void main() { oColor = vec4(uAmbientSky, 1.0); }"));
+    auto& lighting = camera->Owner().AddComponent<SceneLighting>();
+    lighting.renderOnly = true;
+    lighting.settings.skyColor = Color::Green;
+    camera->SetEnabled(false);
+    camera->background = Color::Blue.WithAlpha(0);
+    camera->target = RenderTexture::Create({40, 40}, RenderTexture::Depth::Buffer);
+    camera->Render();
+
+    const Pixels photo = camera->target->Read();
+    EXPECT_THAT(photo.At({20, 20}), Looks(Color{1, 0.5f, 0, 0.5f}));
+    EXPECT_THAT(photo.At({38, 38}), Looks(Color::Green));
+    EXPECT_THAT(photo.At({1, 1}), Looks(Color::Clear));
+    EXPECT_EQ(Graphics::Target(), nullptr);
+}
+
+TEST_P(Cameras, ChainEffectsOverlayEachOtherAndStretchTheRenderScale)
+{
+    AddQuad({0.5f, 0.5f, 1}, Paint(Color::Red));
+    auto& first = camera->Owner().AddComponent<Dimmer>();
+    camera->Owner().AddComponent<Dimmer>();
+    EXPECT_THAT(See({0.5f, 0.5f}), Looks(Color{0.25f, 0, 0}));
+
+    auto& overlay = Add<Camera>({0, 0, 100});
+    overlay.depth = 1;
+    overlay.clear = Camera::Clear::DepthOnly;
+    camera->farClip = 50;
+    AddQuad({0, 0, 110}, Paint(Color::Yellow));
+    first.hasWork = false;
+    Screen::SetRenderScale(0.5f);
+    EXPECT_THAT(See({0.5f, 0.5f}), Looks(Color{0.5f, 0, 0}));
+    EXPECT_THAT(See({0.02f, 0.02f}), Looks(Color::Yellow));
+
+    const int objects = Graphics::FrameStatistics().deviceObjects;
+    for (int frame = 0; frame < 5; ++frame)
+        Graphics::RenderCameras();
+    EXPECT_EQ(Graphics::FrameStatistics().deviceObjects, objects);
+}
+
+TEST_P(Cameras, LetAHookDivertThem)
+{
+    auto& mirror = Add<Camera>();
+    mirror.background = Color::Green;
+    const auto& diverter = mirror.Owner().AddComponent<Diverter>();
+    EXPECT_THAT(See(), Looks(Color::Black));
+    EXPECT_THAT(diverter.buffer->Read().At({}), Looks(Color::Green));
+}
+
+TEST_P(Cameras, ShowDebugLinesForOneFrame)
+{
+    constexpr float PixelCenter = 1.0f / Size.y;
+    Graphics::DebugLine({-1, PixelCenter, 1}, {1, PixelCenter, 1}, Color::Green);
+    EXPECT_THAT(See(), Looks(Color::Green));
+    Step(0.1);
+    EXPECT_THAT(See(), Looks(Color::Black));
+}
+
+TEST_P(Cameras, FindInAProbeWhatLiesInEveryDirection)
+{
+    const auto mirror = Compile("properties: {_Look: [0, 0, 1]}", PlainVertex,
+                                "uniform vec3 _Look; void main() { oColor = textureLod(uReflection, _Look, 0.0); }");
+    AddQuad({0, 0, 1}, mirror);
+    const Vec3 center{0, 100, 0};
+    const Vec3 directions[] = {{5, 2, 3}, {-5, 2, 3}, {2, 5, 3}, {2, -5, 3}, {2, 3, 5}, {2, 3, -5}};
+    const auto colorOf = [](Vec3 direction) { return Color::From({direction * 0.1f + 0.5f, 1}); };
+    for (const Vec3& direction : directions)
+        AddQuad(center + direction, Paint(colorOf(direction))).Owner().SetForward(direction);
+    Add<ReflectionProbe>(center);
+
+    for (const Vec3& direction : directions) {
+        mirror->SetVector("_Look", {direction, 0});
+        EXPECT_THAT(See(), Looks(colorOf(direction)));
+    }
+}
+
+using Shaders = Stage;
+
+TEST_F(Shaders, TakeTheMaterialsValueThenTheDefaultThenTheGlobal)
+{
+    Open();
+    const auto material = Compile("{properties: {_A: 0.25, _B: 0.25}, keywords: [DARK]}", PlainVertex, R"(
+        uniform float _A, _B, _C;
+        void main() {
+            oColor = vec4(_A, _B, _C, 0.0);
+        #ifdef DARK
+            oColor *= 0.0;
+        #endif
+        })");
+    AddQuad({0, 0, 1}, material);
+    material->SetFloat("_A", 1);
+    for (const char* name : {"_A", "_B", "_C"})
+        Shader::SetGlobalFloat(name, 0.5f);
+
+    Graphics::WarmUp();
+    const int compiled = Shader::VariantsCompiled();
+    EXPECT_THAT(See(), Looks(Color{1, 0.25f, 0.5f}));
+    EXPECT_EQ(Shader::VariantsCompiled(), compiled);
+
+    Shader::SetGlobalKeyword("DARK", true);
+    EXPECT_THAT(See(), Looks(Color::Black));
+    Shader::SetGlobalKeyword("DARK", false);
+    material->SetKeyword("DARK", true);
+    EXPECT_THAT(See(), Looks(Color::Black));
+    EXPECT_EQ(Shader::VariantsCompiled(), compiled + 1);
+}
+
+TEST_F(Shaders, ReportAnErrorOnceWithItsFileAndLine)
+{
+    Open();
+    AddQuad({0, 0, 1}, Compile("", PlainVertex, "void main() { oColor = nonsense; }"));
+    Shoot();
+    Shoot();
+    EXPECT_THAT(std::exchange(errors.lines, {}), testing::ElementsAre(testing::HasSubstr("Test.glsl:8")));
+}
+
+TEST_F(Shaders, SeeWhatIsWrittenIntoATextureAlsoUnderTheNextWindow)
+{
+    const auto texture = Texture::Create(Pixels::Filled({2, 2}, Color::Red));
+    texture->SetSampling(Texture::Filter::Nearest, Texture::Wrap::Clamp);
+    AddQuad({0, 0, 1}, Paint(Color::White)).GetMaterial()->SetMainTexture(texture);
+    Open();
+    EXPECT_THAT(See({0.25f, -0.25f}), Looks(Color::Red));
+    texture->Write({1, 0}, Pixels::Filled({1, 1}, Color::Blue));
+    EXPECT_THAT(See({0.25f, -0.25f}), Looks(Color::Blue));
+
+    Graphics::Close();
+    Open();
+    EXPECT_THAT(See({0.25f, -0.25f}), Looks(Color::Blue));
+    EXPECT_THAT(See({0.25f, 0.25f}), Looks(Color::Red));
+}
+
+} // namespace
