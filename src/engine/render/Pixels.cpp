@@ -44,6 +44,22 @@ const stbi_uc* Unsigned(std::string_view bytes)
     return reinterpret_cast<const stbi_uc*>(bytes.data());
 }
 
+constexpr int Alpha = 3;
+
+/// Along one row or column: a transparent pixel within reach after a visible one takes its colour.
+void BleedAlong(std::uint8_t* pixels, std::ptrdiff_t start, std::ptrdiff_t step, int count)
+{
+    constexpr int Reach = 2;
+    int lastVisible = -Reach - 1;
+    for (int index = 0; index < count; ++index) {
+        std::uint8_t* pixel = pixels + start + index * step;
+        if (pixel[Alpha] != 0)
+            lastVisible = index;
+        else if (index - lastVisible <= Reach)
+            std::copy_n(pixel - step, Alpha, pixel);
+    }
+}
+
 } // namespace
 
 Pixels Pixels::Filled(Vec2i size, Color color)
@@ -104,6 +120,19 @@ void Pixels::Paste(Vec2i corner, const Pixels& part)
     for (int y = 0; y < part.size.y; ++y)
         std::copy_n(part.rgba.begin() + Offset(part.size, {0, y}), part.size.x * Channels,
                     rgba.begin() + Offset(size, corner + Vec2i{0, y}));
+}
+
+void Pixels::BleedEdges()
+{
+    const std::ptrdiff_t rowStep = Offset(size, {0, 1});
+    for (int y = 0; y < size.y; ++y) {
+        BleedAlong(rgba.data(), Offset(size, {0, y}), Channels, size.x);
+        BleedAlong(rgba.data(), Offset(size, {size.x - 1, y}), -Channels, size.x);
+    }
+    for (int x = 0; x < size.x; ++x) {
+        BleedAlong(rgba.data(), Offset(size, {x, 0}), rowStep, size.y);
+        BleedAlong(rgba.data(), Offset(size, {x, size.y - 1}), -rowStep, size.y);
+    }
 }
 
 } // namespace Engine

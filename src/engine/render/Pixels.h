@@ -24,6 +24,9 @@ struct Pixels {
     Color At(Vec2i point) const;
     /// Overwrites a part. Throws std::out_of_range when it does not fit.
     void Paste(Vec2i corner, const Pixels& part);
+    /// Gives the transparent pixels around every shape the colour of its edge. Filtering mixes their colour in, and
+    /// the black that they usually hold would draw a dark fringe.
+    void BleedEdges();
 
     Vec2i size;
     std::vector<std::uint8_t> rgba;

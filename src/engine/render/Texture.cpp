@@ -63,6 +63,12 @@ void Texture::SetSampling(Filter filter, Wrap wrap)
     sampling = {filter != Filter::Nearest, filter == Filter::Mipmapped, wrap == Wrap::Repeat};
 }
 
+void Texture::MarkAsCutOut()
+{
+    if (!std::exchange(isCutOut, true) && !decoded.rgba.empty())
+        decoded.BleedEdges();
+}
+
 void Texture::Write(Vec2i corner, const Pixels& pixels)
 {
     if (decoded.rgba.empty()) {
@@ -78,8 +84,11 @@ Pixels Texture::Read() const
 {
     if (!decoded.rgba.empty())
         return decoded;
-    if (auto pixels = Pixels::Decode(encoded))
+    if (auto pixels = Pixels::Decode(encoded)) {
+        if (isCutOut)
+            pixels->BleedEdges();
         return std::move(*pixels);
+    }
     if (!encoded.empty())
         Log::Error("the picture {} is damaged", Name());
     return Pixels::Filled(size, Color::Clear);
@@ -115,7 +124,10 @@ void Texture::Upload() const
 Shared<Sprite> Sprite::Create(Shared<Texture> texture)
 {
     auto sprite = std::make_shared<Sprite>();
-    sprite->SetName(texture ? texture->Name() : "");
+    if (texture) {
+        sprite->SetName(texture->Name());
+        texture->MarkAsCutOut();
+    }
     sprite->texture = std::move(texture);
     return sprite;
 }

@@ -23,6 +23,8 @@ public:
 
     Vec2i Size() const { return size; }
     void SetSampling(Filter filter, Wrap wrap);
+    /// Says that alpha is coverage and not data, so that the edges may be bled (see Pixels::BleedEdges).
+    void MarkAsCutOut();
     /// Overwrites a part, as an atlas does.
     void Write(Vec2i corner, const Pixels& pixels);
     /// For a render texture this waits for the device; headless, it is transparent black.
@@ -44,6 +46,7 @@ private:
     /// The content is one of these two. It stays, so that it can be read back and uploaded again.
     std::string encoded;
     Pixels decoded;
+    bool isCutOut = false;
 };
 
 /// A texture that cameras and Graphics::Blit draw into. Shaders see its colour premultiplied by its alpha.

@@ -59,6 +59,18 @@ TEST_F(RenderAssets, PicturesKeepTheirRowsAndRefuseWhatIsTooLargeOrMalformed)
     EXPECT_THAT(std::exchange(errors.lines, {}), ElementsAre(HasSubstr("Junk")));
 }
 
+TEST_F(RenderAssets, OnlyASpritesTransparentPixelsTakeTheColourOfItsEdge)
+{
+    Pixels dot = Pixels::Filled({3, 3}, Color::Clear);
+    dot.Paste({1, 1}, Pixels::Filled({1, 1}, Color::Red));
+    Put("Dot.png", dot.EncodePng());
+
+    const Pixels bled = Resources::Load<Sprite>("Dot")->texture->Read();
+    for (const Vec2i& neighbour : {Vec2i{0, 1}, Vec2i{2, 1}, Vec2i{1, 0}, Vec2i{1, 2}})
+        EXPECT_EQ(bled.At(neighbour), Color::Red.WithAlpha(0));
+    EXPECT_EQ(Resources::Load<Texture>("Dot")->Read().rgba, dot.rgba);
+}
+
 TEST_F(RenderAssets, MeshesChangeHandednessAndKeepFacingTheSameWay)
 {
     Put("Fish.glb", Glb(2));
