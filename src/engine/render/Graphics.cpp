@@ -85,10 +85,9 @@ bool IsSoftware()
     return Gl::Capable().isSoftware;
 }
 
-const Shared<RenderTexture>& Target()
+Shared<RenderTexture> Target()
 {
-    static const Shared<RenderTexture> window;
-    return state ? state->target : window;
+    return state ? state->target : nullptr;
 }
 
 void SetTarget(Shared<RenderTexture> target)

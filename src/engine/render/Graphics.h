@@ -27,7 +27,7 @@ void WarmUp();
 void WarmUp(const Material& material, int pass = 0);
 
 /// Null is the window.
-const Shared<RenderTexture>& Target();
+Shared<RenderTexture> Target();
 /// Ends any scissor.
 void SetTarget(Shared<RenderTexture> target);
 /// Confines drawing to these pixels of the target, counted from its lower left.
