@@ -45,6 +45,7 @@ std::unordered_map<char16_t, CharacterInfo> BuildTable()
         {LamAlef, CharacterInfo::RightJoining(LamAlef)}, {0x0621, CharacterInfo::Single(0x0621)}, // hamza
         {0x060C, CharacterInfo::Single(0x060C)},                                                  // comma
         {0x061B, CharacterInfo::Single(0x061B)},                                                  // semicolon
+        {0x061F, CharacterInfo::Single(0x061F)},                                                  // question mark
     };
     for (char16_t digit = 0; digit < 10; ++digit)
         table.emplace(u'0' + digit, CharacterInfo::Single(static_cast<char16_t>(PersianZero + digit), false));
