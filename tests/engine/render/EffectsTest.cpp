@@ -6,9 +6,9 @@
 
 namespace {
 
-using Effects = Stage;
+using RenderEffects = Stage;
 
-TEST_F(Effects, ParticlesComeAtTheirRateWhateverTheFrameRateAndThenEnd)
+TEST_F(RenderEffects, ParticlesComeAtTheirRateWhateverTheFrameRateAndThenEnd)
 {
     for (const int frames : {4, 64}) {
         auto& system = Add<ParticleSystem>();
@@ -29,7 +29,7 @@ TEST_F(Effects, ParticlesComeAtTheirRateWhateverTheFrameRateAndThenEnd)
     }
 }
 
-TEST_F(Effects, ParticlesOfTheWorldStayBehindAndLeaveTheSharedGeneratorAlone)
+TEST_F(RenderEffects, ParticlesOfTheWorldStayBehindAndLeaveTheSharedGeneratorAlone)
 {
     Random expected = Random::Shared();
     auto& system = Add<ParticleSystem>();
@@ -47,7 +47,7 @@ TEST_F(Effects, ParticlesOfTheWorldStayBehindAndLeaveTheSharedGeneratorAlone)
     EXPECT_EQ(Random::Shared().Next(), expected.Next());
 }
 
-TEST_F(Effects, ASheetPlaysFromItsTopLeft)
+TEST_F(RenderEffects, ASheetPlaysFromItsTopLeft)
 {
     ParticleSystem::Sheet sheet{.enabled = true, .columns = 4, .rows = 2};
     EXPECT_EQ(sheet.FrameAt(0), (Rect{{0, 0.5f}, {0.25f, 1}}));
@@ -58,7 +58,7 @@ TEST_F(Effects, ASheetPlaysFromItsTopLeft)
     EXPECT_EQ(sheet.FrameAt(0.65f), (Rect{{0.25f, 0}, {0.5f, 0.5f}}));
 }
 
-TEST_F(Effects, ATrailBreaksWhereItPausedAndFadesAway)
+TEST_F(RenderEffects, ATrailBreaksWhereItPausedAndFadesAway)
 {
     auto& trail = Add<TrailRenderer>();
     trail.flat = true;
@@ -78,7 +78,7 @@ TEST_F(Effects, ATrailBreaksWhereItPausedAndFadesAway)
     EXPECT_EQ(trail.MeshFor(*camera), nullptr);
 }
 
-TEST_F(Effects, ParticlesLinesAndFlaresTurnTheirFrontToTheCamera)
+TEST_F(RenderEffects, ParticlesLinesAndFlaresTurnTheirFrontToTheCamera)
 {
     Open();
     auto& system = Add<ParticleSystem>({-2, 2, 4});
