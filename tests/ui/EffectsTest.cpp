@@ -20,9 +20,9 @@ children:
   - {name: Floor, position: [0, 5, 0]}
   - {name: Mirror, Camera: {}, CameraFX_Reflection: {reflectionAnchor: Floor}})";
 
-using Effects = UiFixture;
+using ToolkitEffects = UiFixture;
 
-TEST_F(Effects, OverlappingShakesEndInTheFirstRestPoseEvenWhilePaused)
+TEST_F(ToolkitEffects, OverlappingShakesEndInTheFirstRestPoseEvenWhilePaused)
 {
     auto& shaker =
         Make<Shaker>("{position: [1, 2, 3], Shaker: {moveRange: [1, 1, 1], rotateRange: [0, 0, 20], mode: Perlin}}");
@@ -43,7 +43,7 @@ TEST_F(Effects, OverlappingShakesEndInTheFirstRestPoseEvenWhilePaused)
     EXPECT_FALSE(shaker.IsEnabled());
 }
 
-TEST_F(Effects, ABroadcastReachesTheShakersOfItsTag)
+TEST_F(ToolkitEffects, ABroadcastReachesTheShakersOfItsTag)
 {
     SceneObject& panel = Spawn("{tag: Hud, anchor: center, size: [80, 40], UiShaker: {sizeRange: [10, 0]}}");
     SceneObject& other = Spawn("Shaker: {scaleRange: [1, 1, 1]}");
@@ -63,7 +63,7 @@ TEST_F(Effects, ABroadcastReachesTheShakersOfItsTag)
     EXPECT_EQ(panel.AsRect()->Width(), 80);
 }
 
-TEST_F(Effects, AResolutionStepScalesTheRenderingAndNotTheWindow)
+TEST_F(ToolkitEffects, AResolutionStepScalesTheRenderingAndNotTheWindow)
 {
     Screen::SetSize({1125, 1080});
     for (const auto& [step, width] : {std::pair{-3, 1125}, {1, 1012}, {3, 788}, {5, 562}, {12, 225}}) {
@@ -74,7 +74,7 @@ TEST_F(Effects, AResolutionStepScalesTheRenderingAndNotTheWindow)
     EXPECT_EQ(Screen::Size().x, 1125);
 }
 
-TEST_F(Effects, OnASlowMachineTheTunerGivesUpResolutionThenTheMirrorThenResolution)
+TEST_F(ToolkitEffects, OnASlowMachineTheTunerGivesUpResolutionThenTheMirrorThenResolution)
 {
     const Ref<CameraFX_Reflection> mirror = Make<CameraFX_Reflection>(Mirror);
     Spawn("CameraFX_Optimizer: {}");
@@ -95,7 +95,7 @@ TEST_F(Effects, OnASlowMachineTheTunerGivesUpResolutionThenTheMirrorThenResoluti
     EXPECT_FALSE(later.Owner().IsActive());
 }
 
-TEST_F(Effects, TheTunerEndsOnASmoothMachineAndWhenItIsDestroyed)
+TEST_F(ToolkitEffects, TheTunerEndsOnASmoothMachineAndWhenItIsDestroyed)
 {
     SceneObject& first = Spawn("CameraFX_Optimizer: {}");
     Step(1);
@@ -111,7 +111,7 @@ TEST_F(Effects, TheTunerEndsOnASmoothMachineAndWhenItIsDestroyed)
     EXPECT_NEAR(Fps::Current, 28 / 55.0 * 28 * 4, 0.1);
 }
 
-TEST_F(Effects, TheMirrorCameraIsRightForAPlaneOffTheOrigin)
+TEST_F(ToolkitEffects, TheMirrorCameraIsRightForAPlaneOffTheOrigin)
 {
     Spawn("{tag: MainCamera, position: [1, 8, 2], rotation: [30, 0, 0], Camera: {}}");
     auto& mirror = Make<CameraFX_Reflection>(Mirror);
@@ -121,7 +121,7 @@ TEST_F(Effects, TheMirrorCameraIsRightForAPlaneOffTheOrigin)
     EXPECT_LT(mirror.Owner().Up().y, 0);
 }
 
-TEST_F(Effects, AHomingObjectSwervesArrivesAndStays)
+TEST_F(ToolkitEffects, AHomingObjectSwervesArrivesAndStays)
 {
     auto& movement = Make<Movement>(R"(
 children:
