@@ -18,9 +18,13 @@ struct IndexedMesh {
     std::vector<Vec2> uvs;
     std::vector<glm::u8vec4> colors;
     std::vector<uint32_t> indices;
+    /// Flat shading is stored without normals, so that faces share their corners, at about a third of the size.
+    bool isFlat = true;
 
-    void Add(const MeshVertex& vertex)
+    void Add(MeshVertex vertex)
     {
+        if (isFlat)
+            vertex.normal = Axis::Up;
         const auto [entry, isNew] = known.try_emplace(KeyOf(vertex), static_cast<uint32_t>(positions.size()));
         indices.push_back(entry->second);
         if (!isNew)
@@ -84,17 +88,6 @@ void SetRange(tinygltf::Accessor& accessor, const std::vector<Vec3>& positions)
 
 constexpr int Float = TINYGLTF_COMPONENT_TYPE_FLOAT, Vertices = TINYGLTF_TARGET_ARRAY_BUFFER;
 
-int AddByteNormals(tinygltf::Model& model, const std::vector<Vec3>& normals)
-{
-    std::vector<glm::i8vec4> bytes;
-    for (const Vec3& normal : normals)
-        bytes.emplace_back(glm::round(normal * 127.0f), 0);
-    model.extensionsUsed = model.extensionsRequired = {"KHR_mesh_quantization"};
-    const int accessor = AddAccessor(model, bytes, TINYGLTF_COMPONENT_TYPE_BYTE, TINYGLTF_TYPE_VEC3, Vertices);
-    model.bufferViews.back().byteStride = sizeof(glm::i8vec4);
-    return accessor;
-}
-
 int AddUvs(tinygltf::Model& model, const std::vector<Vec2>& uvs)
 {
     if (std::ranges::any_of(uvs, [](Vec2 uv) { return uv != glm::clamp(uv, 0.0f, 1.0f); }))
@@ -114,19 +107,27 @@ int AddIndices(tinygltf::Model& model, const IndexedMesh& mesh)
     return AddAccessor(model, shorts, TINYGLTF_COMPONENT_TYPE_UNSIGNED_SHORT, TINYGLTF_TYPE_SCALAR, Indices);
 }
 
-tinygltf::Primitive AddPrimitive(tinygltf::Model& model, const IndexedMesh& mesh, bool isMatte)
+tinygltf::Primitive AddPrimitive(tinygltf::Model& model, const IndexedMesh& mesh)
 {
     tinygltf::Primitive primitive;
     primitive.mode = TINYGLTF_MODE_TRIANGLES;
     primitive.attributes["POSITION"] = AddAccessor(model, mesh.positions, Float, TINYGLTF_TYPE_VEC3, Vertices);
     SetRange(model.accessors.back(), mesh.positions);
-    primitive.attributes["NORMAL"] = isMatte ? AddByteNormals(model, mesh.normals)
-                                             : AddAccessor(model, mesh.normals, Float, TINYGLTF_TYPE_VEC3, Vertices);
+    if (!mesh.isFlat)
+        primitive.attributes["NORMAL"] = AddAccessor(model, mesh.normals, Float, TINYGLTF_TYPE_VEC3, Vertices);
     primitive.attributes["TEXCOORD_0"] = AddUvs(model, mesh.uvs);
     primitive.attributes["COLOR_0"] =
         AddAccessor(model, mesh.colors, TINYGLTF_COMPONENT_TYPE_UNSIGNED_BYTE, TINYGLTF_TYPE_VEC4, Vertices);
     primitive.indices = AddIndices(model, mesh);
     return primitive;
+}
+
+bool IsFlat(const MeshFace& face)
+{
+    constexpr float LeastCosine = 0.999f;
+    return std::ranges::all_of(face.corners, [normal = face.Normal()](const MeshVertex& corner) {
+        return glm::dot(corner.normal, normal) > LeastCosine;
+    });
 }
 
 void AddMesh(tinygltf::Model& model, const NamedMesh& named)
@@ -135,6 +136,8 @@ void AddMesh(tinygltf::Model& model, const NamedMesh& named)
         throw std::runtime_error("the mesh " + named.name + " is empty");
     std::map<int, IndexedMesh> subMeshes;
     for (const MeshFace& face : named.mesh.Faces())
+        subMeshes[face.subMesh].isFlat &= IsFlat(face);
+    for (const MeshFace& face : named.mesh.Faces())
         for (const size_t corner : {0, 2, 1})
             subMeshes[face.subMesh].Add(face.corners[corner]);
 
@@ -142,7 +145,7 @@ void AddMesh(tinygltf::Model& model, const NamedMesh& named)
     tinygltf::Mesh& mesh = model.meshes.emplace_back();
     mesh.name = named.name;
     for (const auto& [number, subMesh] : subMeshes)
-        mesh.primitives.push_back(AddPrimitive(model, subMesh, named.isMatte));
+        mesh.primitives.push_back(AddPrimitive(model, subMesh));
     tinygltf::Node& node = model.nodes.emplace_back();
     node.name = named.name;
     node.mesh = index;

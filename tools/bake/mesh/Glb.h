@@ -10,8 +10,6 @@ namespace Bake {
 struct NamedMesh {
     std::string name;
     MeshBuilder mesh;
-    /// Stores normals in a byte an axis, which is too coarse for a surface that mirrors.
-    bool isMatte = false;
 };
 
 /// The bytes of a binary glTF file with one mesh and one node for each entry, and one primitive for each sub-mesh in

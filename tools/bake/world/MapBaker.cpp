@@ -26,12 +26,12 @@ Bitmap SideBySide(const std::vector<Piece>& pieces)
 
 std::vector<NamedMesh> MeshesOf(const MapRecipe& map, const std::vector<Piece>& pieces, const MeshBuilder& backdrop)
 {
-    std::vector<NamedMesh> meshes{{"Backdrop", backdrop, true}};
+    std::vector<NamedMesh> meshes{{"Backdrop", backdrop}};
     if (map.water)
         meshes.push_back({"Water", Horizon::BuildWaterDisc()});
     for (size_t i = 0; i < pieces.size(); ++i) {
         meshes.push_back({fmt::format("Road{}", i), pieces[i].road});
-        meshes.push_back({fmt::format("Scenery{}", i), pieces[i].scenery.mesh, true});
+        meshes.push_back({fmt::format("Scenery{}", i), pieces[i].scenery.mesh});
     }
     return meshes;
 }

@@ -69,6 +69,8 @@ Piece BuildPiece(const MapRecipe& map, size_t index, const PropLibrary& library)
         });
 
     RemoveHiddenFaces(piece.scenery.mesh.Add(land), ground, map.water);
+    // Facets all through, which is the look and also lets the file do without normals.
+    piece.scenery.mesh.Smooth(0);
     piece.scenery.Finish();
     return piece;
 }

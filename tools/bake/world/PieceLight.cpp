@@ -69,7 +69,7 @@ Vec4 PieceLight::Sample(Vec2 where) const
     point.y = isRoad ? 0 : ground.Top(point);
     const float bias = isRoad ? 0.15f : 0.4f + 0.08f * std::abs(point.y);
     const auto sun = [&](const HeightField& shadows) { return shadows.Top(point) < point.y + bias ? 1 : 0; };
-    const Vec4 light(sun(fromRight), sun(fromLeft), LampLight(point, Axis::Up) * 0.85f,
+    const Vec4 light(sun(fromRight), sun(fromLeft), LampLight(point) * 0.8f,
                      std::min(TunnelOpenness(point), 1 - 0.32f * Shelter(point)));
     // The land beyond the map takes the colour of its edge.
     return Lerp(Vec4(1, 1, 0, 1), light, (HalfWidth - 1 - std::abs(point.x)) / EdgeFade);
@@ -96,19 +96,18 @@ float PieceLight::Shelter(Vec3 point) const
     return float(hidden) / Rays;
 }
 
-float PieceLight::LampLight(Vec3 point, Vec3 normal) const
+float PieceLight::LampLight(Vec3 point) const
 {
     float light = 0;
     for (const Lamp& lamp : props.lamps)
-        if (const float reaching = lamp.LightAt(point); reaching > 0)
-            light += reaching * (0.45f + 0.55f * std::max(dot(normal, Normalized(lamp.position - point)), 0.0f));
+        light += lamp.LightAt(point);
     return light;
 }
 
 void PieceLight::LightProp(MeshVertex& vertex) const
 {
     constexpr float DarkestFoot = 0.78f, FootHeight = 1.2f;
-    vertex.uv = {Clamp01(LampLight(vertex.position, vertex.normal)), TunnelOpenness(vertex.position)};
+    vertex.uv = {Clamp01(LampLight(vertex.position)), TunnelOpenness(vertex.position)};
     const float foot = Lerp(DarkestFoot, 1, (vertex.position.y - ground.Top(vertex.position)) / FootHeight);
     if (vertex.color.a == 1)
         vertex.color *= Vec4(Vec3(foot), 1);

@@ -27,7 +27,7 @@ private:
     Vec4 Sample(Vec2 where) const;
     float TunnelOpenness(Vec3 point) const;
     float Shelter(Vec3 point) const;
-    float LampLight(Vec3 point, Vec3 normal) const;
+    float LampLight(Vec3 point) const;
 
     const Model& props;
     const HeightField& ground;

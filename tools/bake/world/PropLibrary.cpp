@@ -104,15 +104,12 @@ Model PropLibrary::BuildPart(const Part& part, uint32_t propSeed, Random& random
 
 void PropLibrary::Paint(MeshBuilder& shape, const Part& part, uint32_t seed) const
 {
-    constexpr float Mottling = 0.035f;
     const MeshBounds bounds = shape.Bounds();
-    Random random(seed);
     for (MeshFace& face : shape.Faces()) {
         // A lathe's v counts its rings, which is where the bands change.
         const float ring = (face.corners[0].uv.y + face.corners[1].uv.y + face.corners[2].uv.y) / 3;
         const DataNode& name = part.bands.empty() ? part.color : part.bands.at(size_t(ring * float(part.bands.size())));
-        const float mottle = part.rough > 0 ? random.Float(-Mottling, Mottling) : 0;
-        const Vec3 color = ColorOf(name, seed) * (part.tint + mottle);
+        const Vec3 color = ColorOf(name, seed) * part.tint;
         const float alpha = face.subMesh == Facade ? part.windows->z : AlphaOf(part.shine);
         for (MeshVertex& vertex : face.corners) {
             const float height = InverseLerp(bounds.min.y, bounds.max.y, vertex.position.y);

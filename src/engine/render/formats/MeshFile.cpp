@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <numeric>
 
 inline namespace Engine {
 namespace {
@@ -96,7 +97,32 @@ struct Converter {
         read("NORMAL", [](Vertex& vertex, Vec4 value) { vertex.normal = {-value.x, value.y, value.z}; });
         read("TEXCOORD_0", [](Vertex& vertex, Vec4 value) { vertex.uv = {value.x, 1 - value.y}; });
         read("COLOR_0", [](Vertex& vertex, Vec4 value) { vertex.color = Color::From(value); });
+        const std::size_t firstIndex = indices.size();
         AddTriangles(Elements{model, primitive.indices}, first);
+        if (!primitive.attributes.contains("NORMAL"))
+            ShadeFlat(first, firstIndex);
+    }
+
+    /// What glTF asks for without normals. A vertex is split wherever the faces that share it turn.
+    void ShadeFlat(std::size_t firstVertex, std::size_t firstIndex)
+    {
+        constexpr float SamePlane = 0.9999f;
+        // The newest copy of each vertex is the likeliest to fit, since the two halves of a quad follow each other.
+        std::vector<std::uint32_t> newest(vertices.size() - firstVertex);
+        std::iota(newest.begin(), newest.end(), firstVertex);
+        for (std::size_t triangle = firstIndex; triangle < indices.size(); triangle += 3) {
+            const auto corner = [&](std::size_t offset) { return vertices[indices[triangle + offset]].position; };
+            const Vec3 normal = glm::normalize(cross(corner(1) - corner(0), corner(2) - corner(0)));
+            for (std::uint32_t& index : std::span{indices}.subspan(triangle, 3)) {
+                std::uint32_t& copy = newest[index - firstVertex];
+                if (vertices[copy].normal != Vec3{} && dot(vertices[copy].normal, normal) < SamePlane) {
+                    copy = static_cast<std::uint32_t>(vertices.size());
+                    vertices.push_back(vertices[index]);
+                }
+                vertices[copy].normal = normal;
+                index = copy;
+            }
+        }
     }
 
     void AddTriangles(const Elements& corners, std::size_t firstVertex)
