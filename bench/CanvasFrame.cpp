@@ -59,6 +59,7 @@ int main(int count, char** arguments)
     root.AddComponent<Canvas>();
     UiShowHide::ShowAll(Instantiate(*Ref{Resources::LoadTemplate("Kit/Sheet")}, &root));
     driver.Wait(5);
+    driver.Screenshot();
 
     benchmark::Initialize(&count, arguments);
     benchmark::RunSpecifiedBenchmarks();

@@ -5,6 +5,7 @@ cull: none
 depthWrite: false
 depthTest: false
 properties: {_MainTex: white}
+keywords: [TEXTURED]
 */
 #include "Shaders/Engine"
 
@@ -23,5 +24,14 @@ uniform sampler2D _MainTex;
 in vec2 vUv;
 in vec4 vColor;
 
-void main() { oColor = texture(_MainTex, vUv) * vColor; }
+// Where only the nearest mipmap is read, this keeps a picture from being magnified out of a smaller one.
+const float SharperMipmap = -0.45;
+
+void main()
+{
+    oColor = vColor;
+#ifdef TEXTURED
+    oColor *= texture(_MainTex, vUv, SharperMipmap);
+#endif
+}
 #endif

@@ -296,7 +296,7 @@ TEST_F(CanvasTest, BoxesCoverWhatTheirShapesFillsAndMasksLeave)
 
 TEST_F(CanvasTest, TextStaysWholeAndInOneBatchWhenTheAtlasFillsUp)
 {
-    Show(" [{name: Text, Image: {}, Label: {text: WXYZ}}]");
+    Show(" [{name: Text, size: [99, 99], Image: {}, Label: {text: WXYZ}}]");
     const std::size_t indices = painter.Build()[0].indices.size();
     for (int size = 100; size < 300; ++size) {
         Get<Label>("Text").fontSize = size;

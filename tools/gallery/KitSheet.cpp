@@ -28,9 +28,14 @@ GALLERY_LOCALISED_EXHIBIT(KitSheet)
     ShowSheet(driver, gallery.isPersian);
     driver.Tap("Input");
     driver.Type(gallery.isPersian ? "راننده GT 500 شب" : "Night Driver 500");
-    for (int count = 0; count < 2; ++count)
-        Input::Post(KeyEvent{.key = gallery.isPersian ? Key::Right : Key::Left, .shift = true});
+    Input::Post(KeyEvent{.key = gallery.isPersian ? Key::Right : Key::Left, .shift = true});
     gallery.Save(driver);
+
+    SceneObject& dialog = *Ref{driver.Find("Sheet").Find("Body/Dialog")};
+    dialog.SetActive(true);
+    UiShowHide::ShowAll(dialog);
+    driver.Wait(1);
+    gallery.Save(driver, "dialog");
 }
 
 GALLERY_EXHIBIT(Console)

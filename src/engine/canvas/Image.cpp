@@ -104,7 +104,7 @@ void Image::Draw(CanvasMesh& mesh, Box box) const
     if (sprite && box.fill && fit == Fit::Tiled)
         return DrawTiled(mesh, box.rect);
 
-    mesh.SetTexture(nullptr);
+    mesh.UsePlain(sprite || !box.fill ? Rect{} : box.rect);
     if (shadowSize > 0 && shadowColor.a > 0)
         box.DrawShadow(mesh, shadowSize, shadowColor, shadowOffset);
     if (sprite && box.fill) {

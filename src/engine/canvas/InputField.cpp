@@ -230,8 +230,14 @@ float InputField::CursorX(std::size_t position) const
     const Rect rect = label->AsRect()->LocalRect();
     const float width = settings.PreferredWidth(label->text);
     const float left = rect.min.x + (rect.Width() - width) * AnchorFraction(label->alignment).x;
-    const float passed = settings.PreferredWidth(Displayed(text.substr(0, position)));
-    return left + (isRightToLeft ? width - passed : passed);
+    const std::string passed = Displayed(text.substr(0, position));
+    if (!isRightToLeft)
+        return left + settings.PreferredWidth(passed);
+
+    // The letter before the cursor has another form, and width, when the rest of its word follows.
+    const std::u16string shown = Text::ToUtf16(label->text);
+    const std::size_t ahead = shown.size() - std::min<std::size_t>(shown.size(), Text::Length(passed));
+    return left + settings.PreferredWidth(Text::ToUtf8(shown.substr(0, ahead)));
 }
 
 std::size_t InputField::PositionAt(Vec2 screenPoint) const

@@ -46,9 +46,11 @@ private:
             return;
         const float density = std::min(mesh.RasterDensity(), LargestRaster / size);
         const float starts = size * density < SmallText || styled.glyph.isCursive ? StartsPerPixel : 1;
-        const float x = std::round(start.x * density * starts) / starts;
-        const Vec2 pixel{std::floor(x), std::round(start.y * density)};
         const float slant = styled.glyph.isCursive ? 0 : styled.isItalic ? ItalicSlant : label.slant;
+        // A letter leans about its middle, so that a leaning text stays centred.
+        const float left = start.x - slant * size * styled.glyph.font->CapitalHeight() / 2;
+        const float x = std::round(left * density * starts) / starts;
+        const Vec2 pixel{std::floor(x), std::round(start.y * density)};
 
         const Atlas::Entry& entry =
             Atlas::Get().Glyph(styled.glyph, {size * density, slant, coat.outline * density, x - pixel.x});

@@ -7,6 +7,7 @@ namespace {
 
 constexpr float SmallestDensity = 0.01f;
 constexpr float AlignmentTolerance = 1e-4f;
+constexpr float PixelsWorthABatch = 40'000;
 
 Color Greyed(Color color)
 {
@@ -69,6 +70,14 @@ void CanvasMesh::SetTexture(const Shared<Texture>& texture)
 {
     Select(texture ? texture : Atlas::Get().GetTexture());
     isPlain = !texture;
+}
+
+void CanvasMesh::UsePlain(const Rect& area)
+{
+    if (area.Width() * area.Height() * density * density < PixelsWorthABatch)
+        SetTexture(nullptr);
+    else
+        Select(nullptr);
 }
 
 void CanvasMesh::UseAtlas()

@@ -32,6 +32,7 @@ public:
     };
 
     struct Batch {
+        /// Null for plain colour.
         Shared<Texture> texture;
         /// In window pixels.
         std::vector<Vertex> vertices;
@@ -40,6 +41,8 @@ public:
 
     /// For the triangles that follow; null is plain white.
     void SetTexture(const Shared<Texture>& texture);
+    /// Plain white too. A large area gets a batch that samples no texture, which halves its cost in software.
+    void UsePlain(const Rect& area);
     /// Texture coordinates are the atlas's from here on.
     void UseAtlas();
     /// Chooses the texture or its copy in the atlas, and answers the coordinates that stand for the whole picture.

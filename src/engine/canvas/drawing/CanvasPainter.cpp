@@ -89,8 +89,13 @@ void CanvasPainter::BuildObject(const SceneObject& object, Context context, bool
 
 void CanvasPainter::Draw()
 {
-    if (!material)
-        material = Material::Create(Resources::Load<Shader>("Shaders/Canvas"));
+    if (!plain) {
+        plain = Material::Create(Resources::Load<Shader>("Shaders/Canvas"));
+        textured = plain->Copy();
+        textured->SetKeyword("TEXTURED", true);
+        Graphics::WarmUp(*plain);
+        Graphics::WarmUp(*textured);
+    }
     const Vec2 size = Screen::Size();
     Graphics::SetViewProjection({}, Orthographic(0, size.x, 0, size.y, -1, 1));
 
@@ -102,8 +107,8 @@ void CanvasPainter::Draw()
             deviceMeshes.push_back(std::make_unique<Mesh>());
         Mesh& deviceMesh = *deviceMeshes[used++];
         deviceMesh.Set(batch.vertices, batch.indices);
-        material->SetMainTexture(batch.texture);
-        Graphics::Draw(deviceMesh, *material);
+        textured->SetMainTexture(batch.texture);
+        Graphics::Draw(deviceMesh, batch.texture ? *textured : *plain);
     }
 }
 

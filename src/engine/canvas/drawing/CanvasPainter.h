@@ -21,7 +21,8 @@ private:
     CanvasMesh mesh;
     /// One for each batch, so that none is overwritten while the device still reads it.
     std::vector<std::unique_ptr<Mesh>> deviceMeshes;
-    Shared<Material> material;
+    Shared<Material> textured;
+    Shared<Material> plain;
 };
 
 } // namespace Engine

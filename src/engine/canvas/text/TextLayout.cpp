@@ -7,11 +7,18 @@ namespace {
 constexpr float LineHeight = 1.3f;
 /// The room above the first line's letters and below the last one's, which a tight rectangle need not grant.
 constexpr float Leading = 0.3f;
-/// Persian letters hang lower than Latin ones, so a line of them is raised to look centred.
+/// Persian letters hang lower than Latin ones, so a line of them is raised to look centred. Persian digits do not.
 constexpr float CursiveLift = 0.07f;
 
 /// In units: a rectangle that was sized to its text must hold it despite rounding.
 constexpr float Tolerance = 0.05f;
+
+bool IsCursiveLetter(const StyledCharacter& styled)
+{
+    const char32_t character = styled.character;
+    const bool isNumeral = (character >= 0x660 && character <= 0x66C) || (character >= 0x6F0 && character <= 0x6F9);
+    return styled.glyph.isCursive && !isNumeral;
+}
 
 } // namespace
 
@@ -81,7 +88,7 @@ void TextLayout::AddLine(std::size_t begin, std::size_t end)
     for (std::size_t index = begin; index < end; ++index) {
         width += Advance(characters[index]);
         scale = std::max(scale, characters[index].scale);
-        isCursive |= characters[index].glyph.isCursive;
+        isCursive |= IsCursiveLetter(characters[index]);
     }
 
     const Font& font = request.settings.font ? *request.settings.font : *Font::Default();
