@@ -20,9 +20,10 @@ struct Record {
     HALVIK_RECORD(Record, name, time, cells, flags)
 };
 
-/// Written plainly, since waiting for the disk would take all of the run's time.
+/// Written plainly and to a new file, since waiting for the disk would take all of the run's time.
 Record ReadBack(const std::string& json)
 {
+    PrefsEx::Delete("Record");
     std::ofstream{PrefsEx::PathOf("Record"), std::ios::binary} << Core::Encrypt(json);
     return PrefsEx::GetObject<Record>("Record");
 }
