@@ -1,12 +1,9 @@
 // What a crowded screen, the widget kit's sheet, costs in a frame at 1280x720.
 
-#include "core/screens/UiShowHide.h"
-#include "driver/Driver.h"
-#include "engine/assets/Resources.h"
+#include "driver/KitStage.h"
 #include "engine/canvas/Canvas.h"
 #include "engine/canvas/drawing/CanvasPainter.h"
 #include "engine/render/Graphics.h"
-#include "ui/localization/LocalKit.h"
 
 #include <benchmark/benchmark.h>
 
@@ -54,10 +51,7 @@ BENCHMARK(DrawAndRead)
 int main(int count, char** arguments)
 {
     Driver driver{{.hasGraphics = true}};
-    Halvik::Localization::LocalKit::OnRuntimeInitialize();
-    SceneObject& root = SceneObject::Create("Canvas");
-    root.AddComponent<Canvas>();
-    UiShowHide::ShowAll(Instantiate(*Ref{Resources::LoadTemplate("Kit/Sheet")}, &root));
+    ShowKitStage(driver);
     driver.Wait(5);
     driver.Screenshot();
 

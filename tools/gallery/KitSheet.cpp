@@ -1,31 +1,12 @@
-#include "core/screens/UiShowHide.h"
-#include "engine/assets/Resources.h"
-#include "engine/canvas/Canvas.h"
+#include "driver/KitStage.h"
 #include "gallery/Gallery.h"
 #include "ui/console/Logger.h"
-#include "ui/localization/LocalKit.h"
-
-namespace {
-
-namespace LocalKit = Halvik::Localization::LocalKit;
-
-void ShowSheet(Driver& driver, bool isPersian)
-{
-    LocalKit::OnRuntimeInitialize();
-    LocalKit::SetLanguageIndex(isPersian ? LocalKit::Persian : LocalKit::English, isPersian);
-    SceneObject& root = SceneObject::Create("Canvas");
-    root.AddComponent<Canvas>();
-    UiShowHide::ShowAll(Instantiate(*Ref{Resources::LoadTemplate("Kit/Sheet")}, &root));
-    driver.Wait(1);
-}
-
-} // namespace
 
 /// The typewriter is caught half way, and the input field with a part of its text selected.
 GALLERY_LOCALISED_EXHIBIT(KitSheet)
 {
     Driver driver{gallery.DriverOptions()};
-    ShowSheet(driver, gallery.isPersian);
+    ShowKitStage(driver, gallery.isPersian);
     driver.Tap("Input");
     driver.Type(gallery.isPersian ? "راننده GT 500 شب" : "Night Driver 500");
     Input::Post(KeyEvent{.key = gallery.isPersian ? Key::Right : Key::Left, .shift = true});
@@ -41,7 +22,7 @@ GALLERY_LOCALISED_EXHIBIT(KitSheet)
 GALLERY_EXHIBIT(Console)
 {
     Driver driver{gallery.DriverOptions()};
-    ShowSheet(driver, false);
+    ShowKitStage(driver);
     Halvik::Console::Logger::SetConsoleEnabled(true);
     driver.Wait(1);
     driver.Tap("Console/Handle");
