@@ -92,9 +92,9 @@ TEST_F(Hierarchy, MoversArriveExactlyAndRemoveThemselves)
 
 TEST_F(Hierarchy, ASpritesAverageColourIgnoresFaintPixels)
 {
-    const auto sprite = Sprite::Create(Texture::Create({{2, 1}, {255, 0, 0, 255, 0, 0, 255, 0}}));
-    EXPECT_EQ(ImageEx::GetAverageColor(sprite.get()), Color::Red);
-    EXPECT_EQ(ImageEx::GetAverageColor(sprite->texture.get()), (Color{0.5f, 0, 0.5f, 0.5f}));
+    const auto texture = Texture::Create({{2, 1}, {255, 0, 0, 255, 0, 0, 255, 0}});
+    EXPECT_EQ(ImageEx::GetAverageColor(texture.get()), (Color{0.5f, 0, 0.5f, 0.5f}));
+    EXPECT_EQ(ImageEx::GetAverageColor(Sprite::Create(texture).get()), Color::Red);
 }
 
 TEST_F(Hierarchy, DetailLevelsFollowSizeAndName)
