@@ -1,0 +1,3 @@
+#include "data/racers/ColorModel.h"
+
+HALVIK_REGISTER(ColorModel)
