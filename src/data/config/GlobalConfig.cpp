@@ -19,7 +19,7 @@ void GlobalConfig::OnInitialize()
 {
     data = LoadData(data);
     if (DebugMode())
-        Halvik::Console::Logger::SetEnabled(true);
+        Halvik::Console::Logger::SetConsoleEnabled(true);
     for (int index = 0; Config::Models::Chat& chat : chatList)
         chat.SetIndex(index++);
 }
@@ -32,7 +32,7 @@ bool GlobalConfig::DebugMode()
 void GlobalConfig::SetDebugMode(bool value)
 {
     Halvik::PrefsEx::SetInt(DebugModeKey, value ? 1 : 0);
-    Halvik::Console::Logger::SetEnabled(value);
+    Halvik::Console::Logger::SetConsoleEnabled(value);
 }
 
 bool GlobalConfig::SetData(std::string_view json)

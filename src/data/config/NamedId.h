@@ -1,8 +1,9 @@
 #pragma once
 
-#include <string_view>
+#include "core/helpers/CoreEx.h"
 
-/// The last part of an asset's path: "Racers/70_Tern" is "70_Tern".
-std::string_view ShortNameOf(std::string_view path);
-/// The number that begins the name of a car, part, chapter or character; −1 when there is none.
-int IdOfName(std::string_view path);
+/// The number that begins the name of a car, part, chapter or character, such as "70_Tern"; −1 when there is none.
+inline int IdOfName(std::string_view name)
+{
+    return CoreEx::ToInt(name.substr(0, name.find('_')), -1);
+}

@@ -42,8 +42,11 @@ const Config::Models::RacerCosts& Costs()
 
 void RacerConfig::OnLoaded()
 {
-    id = IdOfName(Name());
+    fileName = Name();
+    id = IdOfName(fileName);
     data = RacerGlobalConfigs::GetConfig(id);
+    if (data)
+        SetName(data->name);
 }
 
 const RacerGlobalConfigs::Racer& RacerConfig::Row() const

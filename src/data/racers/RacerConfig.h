@@ -16,8 +16,8 @@ public:
 
     int Id() const { return id; }
     void SetId(int value) { id = value; }
-    /// The name that players see. Name is the asset's path, which is also that of the car's template.
-    const std::string& DisplayName() const { return Row().name; }
+    /// The name of its file and of its template, such as "100_SprigGT". Name is the one that players see.
+    const std::string& FileName() const { return fileName; }
     int GroupId() const { return Row().groupId; }
     std::string GroupIdLabel() const { return GetGroupLabel(GroupId()); }
     int CardCount() const { return Row().cardCount; }
@@ -78,6 +78,7 @@ private:
     int UpgradeCost(float ratio, int level) const;
 
     int id = -1;
+    std::string fileName;
     HALVIK_FIELDS(RacerConfig, Asset, halfIcon, defaultWheelId, defaultBodyColorId, hoods, horns, roofs, spoilers,
                   vinyls, wheels)
 };

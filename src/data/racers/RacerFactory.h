@@ -68,7 +68,7 @@ template <class Presenter = RacerPresenter>
 Ref<Presenter> Create(int id, SceneObject* parent)
 {
     const Ref<RacerConfig> config = GetConfigOrStandIn(id);
-    const Ref<Presenter> car = InstantiateFromPath<Presenter>(config->Name(), parent);
+    const Ref<Presenter> car = InstantiateFromPath<Presenter>(std::string{Path::racers} + config->FileName(), parent);
     car->SetId(id, config->GroupId());
     return car;
 }

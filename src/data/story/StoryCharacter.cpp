@@ -6,7 +6,7 @@ HALVIK_REGISTER(StoryCharacter)
 
 std::string StoryCharacter::Line(std::string_view kind) const
 {
-    return Halvik::Localization::LocalKit::Get(fmt::format("{}_{}", ShortNameOf(Name()), kind));
+    return Halvik::Localization::LocalKit::Get(fmt::format("{}_{}", Name(), kind));
 }
 
 std::vector<EditorTools::ObjectInfo> StoryCharacter::GetAllObjectReferences() const

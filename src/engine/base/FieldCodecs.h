@@ -83,6 +83,13 @@ struct FieldAccess {
     }
 
     template <class T>
+    static void BeforeWrite(T& owner)
+    {
+        if constexpr (requires { owner.BeforeWrite(); })
+            owner.BeforeWrite();
+    }
+
+    template <class T>
     static std::vector<FieldAttribute> Attributes()
     {
         return T::ListAttributes();
@@ -112,7 +119,10 @@ struct Codec<T> {
 
     static DataNode Write(const T& value, WriteStyle style)
     {
-        return WriteFields(FieldAccess::Of(const_cast<T&>(value)), style);
+        T& owner = const_cast<T&>(value);
+        if (style == WriteStyle::Stored)
+            FieldAccess::BeforeWrite(owner);
+        return WriteFields(FieldAccess::Of(owner), style);
     }
 
     static void Repoint(T& value, const CloneMap& clones)
@@ -137,6 +147,7 @@ HALVIK_DECLARE_CODEC(Vec2);
 HALVIK_DECLARE_CODEC(Vec3);
 HALVIK_DECLARE_CODEC(Vec4);
 HALVIK_DECLARE_CODEC(Vec2i);
+HALVIK_DECLARE_CODEC(Vec3i);
 HALVIK_DECLARE_CODEC(Quat);
 HALVIK_DECLARE_CODEC(Rect);
 HALVIK_DECLARE_CODEC(Color);

@@ -190,6 +190,18 @@ DataNode Codec<Vec2i>::Write(const Vec2i& value, WriteStyle)
     return WriteVector(value, "xy");
 }
 
+void Codec<Vec3i>::Read(Vec3i& value, const DataNode& node, ReadContext&)
+{
+    Vec3 real{value};
+    ReadVector(real, node, "xyz");
+    value = {RoundToInt(real.x), RoundToInt(real.y), RoundToInt(real.z)};
+}
+
+DataNode Codec<Vec3i>::Write(const Vec3i& value, WriteStyle)
+{
+    return WriteVector(value, "xyz");
+}
+
 void Codec<Quat>::Read(Quat& value, const DataNode& node, ReadContext&)
 {
     value = Euler(FromData<Vec3>(node));

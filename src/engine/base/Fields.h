@@ -14,7 +14,7 @@
 /// Declares the fields of a class, once, for every use: loading from content, cloning, JSON and debug dumps. Write it
 /// last in the class. Parent is the base class, whose fields come first. A field's name is its key in data; a trailing
 /// underscore is dropped, for keys that are C++ keywords. A class with a member `void AfterRead()` has it called after
-/// each read, to mend what was stored.
+/// each read, to mend what was stored, and likewise `void BeforeWrite()` before it is stored.
 ///
 /// A field is a number, bool, enum class, std::string, vector, Quat, Color, Rect, Curve, Gradient, DataNode, another
 /// class with fields, a Ref, a Shared asset or record, or a std::vector, std::array, std::optional or std::map of

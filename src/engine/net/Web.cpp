@@ -160,6 +160,14 @@ bool Advance()
     return std::ranges::any_of(client.transfers, IsInFlight);
 }
 
+void ReportProgress(const Transfer& transfer)
+{
+    curl_off_t size = 0;
+    curl_easy_getinfo(transfer.handle.get(), CURLINFO_CONTENT_LENGTH_DOWNLOAD_T, &size);
+    const auto received = static_cast<float>(transfer.reply.body.size());
+    RunLogged([&] { transfer.request.onProgress(size > 0 ? received / static_cast<float>(size) : 0); });
+}
+
 void WaitForNetwork()
 {
     curl_multi_poll(client.multi, nullptr, 0, PollMilliseconds, nullptr);
@@ -191,6 +199,8 @@ void Poll()
     for (auto transfer = client.transfers.begin(); transfer != client.transfers.end();)
         if (const auto current = transfer++; !IsInFlight(*current))
             answered.splice(answered.end(), client.transfers, current);
+        else if (current->request.onProgress)
+            ReportProgress(*current);
     for (const Transfer& transfer : answered)
         if (transfer.callback)
             RunLogged([&] { transfer.callback(transfer.reply); });

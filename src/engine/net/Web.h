@@ -14,8 +14,11 @@ struct WebRequest {
     /// With a body the request is a POST, without one a GET.
     std::optional<std::string> body;
     WebHeaders headers;
+    /// 0 sets no limit.
     float timeoutSeconds = 30;
     std::size_t largestReply = 8 << 20;
+    /// Each frame until the reply: the share of it that has arrived, or 0 while its size is unknown.
+    std::function<void(float)> onProgress;
 };
 
 struct WebReply {

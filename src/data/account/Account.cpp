@@ -1,0 +1,120 @@
+#include "data/account/Account.h"
+
+#include "core/helpers/CoreEx.h"
+#include "core/helpers/Utilities.h"
+#include "core/screens/GameManager.h"
+#include "data/config/GlobalConfig.h"
+#include "data/profile/Profile.h"
+#include "engine/device/Application.h"
+#include "ui/popups/Popup_Loading.h"
+
+using Halvik::Utilities::CompressString;
+namespace PrefsEx = Halvik::PrefsEx;
+
+HALVIK_REGISTER(Account)
+
+namespace {
+
+constexpr std::string_view LocalDataKey = "Account.LocalData";
+constexpr std::string_view LegacyProfileKey = "Account.ProfileData";
+
+Popup_Loading::RemoteValues OverlayValues()
+{
+    const Config::Models::RemoteData& remote = GlobalConfig::RemoteConfig();
+    return {remote.forceUpdate.Force(), remote.socials.StoreUrl(), remote.socials.termsUrl};
+}
+
+ProfileData::PublicNetData PublicProfile()
+{
+    ProfileData::PublicNetData profile;
+    std::ranges::copy_if(Profile::Data().Racers(), std::back_inserter(profile.rp), &RacerProfile::HasUnlockFlag);
+    profile.SetSelectedRacer(Profile::Racers::CurrentId());
+    profile.SetChallengesLevel(Profile::ChallengesLevel());
+    return profile;
+}
+
+} // namespace
+
+void Account::OnCreate()
+{
+    LoadFromLocal();
+    Popup_Loading::remoteValues = OverlayValues;
+    Halvik::GameManager::OnBackButton.Add(*this, [](Halvik::GameState*) { SaveToLocal(); });
+    Application::OnQuit().Add(*this, SaveToLocal);
+    Application::OnPause().Add(*this, [](bool isPaused) {
+        if (isPaused)
+            SaveToLocal();
+    });
+}
+
+Account::LocalData& Account::Local()
+{
+    static LocalData localData;
+    return localData;
+}
+
+int Account::Avatar() { return CoreEx::ToInt(Local().serverProfie.avatar); }
+
+void Account::LoadFromLocal()
+{
+    LocalData& local = Local() = PrefsEx::GetObject<LocalData>(LocalDataKey);
+    CheckSynced();
+    if (local.localProfile.Version() == 0) {
+        local.localProfile = PrefsEx::GetObject(LegacyProfileKey, local.localProfile);
+        PrefsEx::Delete(LegacyProfileKey);
+    }
+    // The record has been emptied, and must not replace the server's copy.
+    if (local.localProfile.netdata.IsNewerThanGame())
+        local.recievedData = false;
+    Profile::SetData(local.localProfile);
+}
+
+void Account::SaveToLocal()
+{
+    LocalData& local = Local();
+    local.profileData = ToJson(Profile::Data().netdata);
+    local.localProfile = Profile::Data();
+    PrefsEx::SetObject(LocalDataKey, local);
+    CheckSynced();
+}
+
+void Account::SyncWidthServer(bool sendProfile, Callback callback)
+{
+    SaveToLocal();
+    if (sendProfile)
+        SendUserData(callback);
+    else
+        CoreEx::SafeInvoke(callback, true);
+}
+
+/// Until the server profile is fetched, it is not known whose account the token opens.
+bool Account::MayUpload()
+{
+    return Local().recievedData && Local().recievedProfileV3 && !isTransferred;
+}
+
+void Account::SendUserData(const Callback& callback)
+{
+    if (!MayUpload() || isSynced)
+        return CoreEx::SafeInvoke(callback, MayUpload());
+    const std::string sent = Local().profileData;
+    const auto onAnswer = [sent, callback, username = Username()](bool ok) {
+        if (ok && username == Username()) {
+            Local().profileDataSnapshot = sent;
+            SaveToLocal();
+        }
+        CoreEx::SafeInvoke(callback, ok);
+    };
+    SetUserdataAdapter(0, 0, CompressString(sent), CompressString(ToJson(PublicProfile())), onAnswer);
+}
+
+void Account::SetUserdataAdapter(int /*gems*/, int /*golds*/, std::string privateData, std::string publicData, Callback callback)
+{
+    Halvik::Online::Userdata::Set(Profile::Gems(), Profile::Coins(), std::move(privateData), std::move(publicData),
+                                  std::move(callback));
+}
+
+void Account::GetUserdataAdapter(Halvik::Online::Callback<std::string> callback)
+{
+    Halvik::Online::Userdata::GetPrivate(std::move(callback));
+}

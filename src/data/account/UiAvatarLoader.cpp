@@ -1,0 +1,124 @@
+#include "data/account/UiAvatarLoader.h"
+
+#include "core/helpers/CoreEx.h"
+#include "data/config/GlobalFactory.h"
+#include "data/server/Online.h"
+
+HALVIK_REGISTER(UiAvatarLoader)
+
+namespace {
+
+constexpr int BytesPerPixel = 4;
+/// The picture comes from outside, and is stored at several bytes for each of its own.
+constexpr int LongestSide = 1024;
+
+/// A cached picture: raw RGBA bytes, bottom row first.
+struct ImageInfo {
+    static constexpr int Rgba = 4;
+
+    bool IsSound() const
+    {
+        const std::int64_t pixels = std::int64_t{width} * height;
+        return format == Rgba && width > 0 && height > 0 && std::ssize(bytes) / BytesPerPixel == pixels;
+    }
+
+    int width = 0;
+    int height = 0;
+    int format = Rgba;
+    std::vector<std::uint8_t> bytes;
+    HALVIK_RECORD(ImageInfo, width, height, format, bytes)
+};
+
+std::string CacheKey(int id)
+{
+    return fmt::format("avatars_{}", id);
+}
+
+} // namespace
+
+UiAvatarLoader& UiAvatarLoader::Setup(int index, Callback callback)
+{
+    if (index > 0) {
+        LoadImage(index, std::move(callback));
+        return *this;
+    }
+    const Shared<StoryCharacter> character = index < 0 ? GlobalFactory::Characters::Load(~index) : nullptr;
+    return character ? Setup(character->face) : ResetImage();
+}
+
+UiAvatarLoader& UiAvatarLoader::Setup(Shared<Sprite> sprite)
+{
+    ++requests;
+    ShowIndicator(false);
+    avatarImage->sprite = std::move(sprite);
+    return *this;
+}
+
+UiAvatarLoader& UiAvatarLoader::ResetImage() { return Setup(GlobalFactory::Instance().defaultAvatar); }
+
+void UiAvatarLoader::SetupWithDelay(int decisecondDelay, int index, Callback callback)
+{
+    Tasks::Start(SetupLater(static_cast<float>(decisecondDelay) / 10, index, std::move(callback)));
+}
+
+Task UiAvatarLoader::SetupLater(float seconds, int index, Callback callback)
+{
+    // Not a task of this component, which would end if a list hid the row meanwhile.
+    const Ref<UiAvatarLoader> self = this;
+    if (seconds > 0)
+        co_await RealSeconds(seconds);
+    if (self)
+        self->Setup(index, std::move(callback));
+}
+
+void UiAvatarLoader::LoadImage(int index, Callback callback)
+{
+    const int request = ++requests;
+    if (const Shared<Texture> cached = LoadFromFile(index))
+        return Finish(cached, callback);
+    ShowIndicator(true);
+    GetRemoteTexture(index, [self = Ref{this}, request, index, callback = std::move(callback)](const Shared<Texture>& texture) {
+        if (texture)
+            SaveToFile(index, *texture);
+        if (self && self->requests == request)
+            self->Finish(texture, callback);
+    });
+}
+
+void UiAvatarLoader::Finish(const Shared<Texture>& texture, const Callback& callback)
+{
+    ShowIndicator(false);
+    if (texture)
+        avatarImage->sprite = Sprite::Create(texture);
+    CoreEx::SafeInvoke(callback, texture != nullptr);
+}
+
+void UiAvatarLoader::ShowIndicator(bool isShown)
+{
+    if (loading)
+        loading->SetActive(isShown);
+}
+
+void UiAvatarLoader::GetRemoteTexture(int index, std::function<void(Shared<Texture>)> callback)
+{
+    const std::string url = fmt::format("{}avatars/{}.jpg", Halvik::Online::OnlineDomain(), index);
+    Web::Send({.url = url}, [url, callback = std::move(callback)](const WebReply& reply) {
+        const bool hasArrived = reply.failure == WebReply::Failure::None;
+        auto pixels = hasArrived ? Pixels::Decode(reply.body, LongestSide * LongestSide) : std::nullopt;
+        if (!pixels)
+            Log::Info("{}, URL:{}", hasArrived ? "not a picture" : reply.error, url);
+        callback(pixels ? Texture::Create(std::move(*pixels)) : nullptr);
+    });
+}
+
+Shared<Texture> UiAvatarLoader::LoadFromFile(int id)
+{
+    auto image = Halvik::PrefsEx::GetObject<ImageInfo>(CacheKey(id));
+    return image.IsSound() ? Texture::Create({{image.width, image.height}, std::move(image.bytes)}) : nullptr;
+}
+
+void UiAvatarLoader::SaveToFile(int id, const Texture& texture)
+{
+    Pixels pixels = texture.Read();
+    Halvik::PrefsEx::SetObject(CacheKey(id), ImageInfo{.width = pixels.size.x, .height = pixels.size.y, .bytes = std::move(pixels.rgba)});
+}
