@@ -53,7 +53,10 @@ Account::LocalData& Account::Local()
     return localData;
 }
 
-int Account::Avatar() { return CoreEx::ToInt(Local().serverProfie.avatar); }
+int Account::Avatar()
+{
+    return CoreEx::ToInt(Local().serverProfie.avatar);
+}
 
 void Account::LoadFromLocal()
 {
@@ -108,7 +111,8 @@ void Account::SendUserData(const Callback& callback)
     SetUserdataAdapter(0, 0, CompressString(sent), CompressString(ToJson(PublicProfile())), onAnswer);
 }
 
-void Account::SetUserdataAdapter(int /*gems*/, int /*golds*/, std::string privateData, std::string publicData, Callback callback)
+void Account::SetUserdataAdapter(int /*gems*/, int /*golds*/, std::string privateData, std::string publicData,
+                                 Callback callback)
 {
     Halvik::Online::Userdata::Set(Profile::Gems(), Profile::Coins(), std::move(privateData), std::move(publicData),
                                   std::move(callback));

@@ -56,7 +56,8 @@ public:
     static void CheckSynced() { isSynced = Local().profileData == Local().profileDataSnapshot; }
 
     /// Posts the current balances, whatever amounts it is given.
-    static void SetUserdataAdapter(int gems, int golds, std::string privateData, std::string publicData, Callback callback);
+    static void SetUserdataAdapter(int gems, int golds, std::string privateData, std::string publicData,
+                                   Callback callback);
     static void GetUserdataAdapter(Halvik::Online::Callback<std::string> callback);
 
 private:

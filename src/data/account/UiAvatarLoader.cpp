@@ -54,7 +54,10 @@ UiAvatarLoader& UiAvatarLoader::Setup(Shared<Sprite> sprite)
     return *this;
 }
 
-UiAvatarLoader& UiAvatarLoader::ResetImage() { return Setup(GlobalFactory::Instance().defaultAvatar); }
+UiAvatarLoader& UiAvatarLoader::ResetImage()
+{
+    return Setup(GlobalFactory::Instance().defaultAvatar);
+}
 
 void UiAvatarLoader::SetupWithDelay(int decisecondDelay, int index, Callback callback)
 {
@@ -77,12 +80,13 @@ void UiAvatarLoader::LoadImage(int index, Callback callback)
     if (const Shared<Texture> cached = LoadFromFile(index))
         return Finish(cached, callback);
     ShowIndicator(true);
-    GetRemoteTexture(index, [self = Ref{this}, request, index, callback = std::move(callback)](const Shared<Texture>& texture) {
-        if (texture)
-            SaveToFile(index, *texture);
-        if (self && self->requests == request)
-            self->Finish(texture, callback);
-    });
+    GetRemoteTexture(
+        index, [self = Ref{this}, request, index, callback = std::move(callback)](const Shared<Texture>& texture) {
+            if (texture)
+                SaveToFile(index, *texture);
+            if (self && self->requests == request)
+                self->Finish(texture, callback);
+        });
 }
 
 void UiAvatarLoader::Finish(const Shared<Texture>& texture, const Callback& callback)
@@ -120,5 +124,6 @@ Shared<Texture> UiAvatarLoader::LoadFromFile(int id)
 void UiAvatarLoader::SaveToFile(int id, const Texture& texture)
 {
     Pixels pixels = texture.Read();
-    Halvik::PrefsEx::SetObject(CacheKey(id), ImageInfo{.width = pixels.size.x, .height = pixels.size.y, .bytes = std::move(pixels.rgba)});
+    Halvik::PrefsEx::SetObject(
+        CacheKey(id), ImageInfo{.width = pixels.size.x, .height = pixels.size.y, .bytes = std::move(pixels.rgba)});
 }

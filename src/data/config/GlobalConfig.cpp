@@ -20,7 +20,7 @@ void GlobalConfig::OnInitialize()
     data = LoadData(data);
     if (DebugMode())
         Halvik::Console::Logger::SetConsoleEnabled(true);
-    for (int index = 0; Config::Models::Chat& chat : chatList)
+    for (int index = 0; Config::Models::Chat & chat : chatList)
         chat.SetIndex(index++);
 }
 

@@ -157,7 +157,7 @@ Ref<ParticleSystem> GlobalFactory::CreateContactParticle(SceneObject* parent)
     return SceneObjectEx::Clone<ParticleSystem>(Instance().contactParticle, parent);
 }
 
-std::vector<EditorTools::ObjectInfo> GlobalFactory::GetAllObjectReferences() const
+std::vector<EditorTools::ObjectInfo> GlobalFactory::GetInfo() const
 {
     std::vector<EditorTools::ObjectInfo> references;
     if (racerCardTemplate)

@@ -1,8 +1,8 @@
 #pragma once
 
+#include "core/dev/EditorTools.h"
 #include "core/helpers/SceneObjectEx.h"
 #include "core/resources/ResourceFiles.h"
-#include "core/dev/EditorTools.h"
 #include "data/config/PlayersName.h"
 #include "data/story/ChapterConfig.h"
 #include "engine/audio/AudioClip.h"
@@ -138,7 +138,7 @@ public:
     static Ref<ParticleSystem> CreateRacerNitrosParticle(SceneObject* parent);
     static Ref<ParticleSystem> CreateContactParticle(SceneObject* parent);
 
-    std::vector<EditorTools::ObjectInfo> GetAllObjectReferences() const override;
+    std::vector<EditorTools::ObjectInfo> GetInfo() const override;
 
     Ref<SceneObject> racerCardTemplate;
     Ref<TextMesh> racerPlate;

@@ -2,6 +2,8 @@
 
 #include "data/profile/Profile.h"
 
+#include <algorithm>
+
 HALVIK_REGISTER(News)
 
 namespace {

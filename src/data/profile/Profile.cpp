@@ -27,83 +27,200 @@ ProfileData& Data()
     return data;
 }
 
-void SetData(ProfileData data) { Data() = std::move(data); }
+void SetData(ProfileData data)
+{
+    Data() = std::move(data);
+}
 
-void Reset() { SetData({}); }
+void Reset()
+{
+    SetData({});
+}
 
-void Display() { Log::Info(ToJson(Data())); }
+void Display()
+{
+    Log::Info(ToJson(Data()));
+}
 
-void SetNews(int value) { Data()[Counter::NewsRead] = value; }
+void SetNews(int value)
+{
+    Data()[Counter::NewsRead] = value;
+}
 
-int ChallengesLevel() { return Data()[Counter::ChallengesLevel]; }
+int ChallengesLevel()
+{
+    return Data()[Counter::ChallengesLevel];
+}
 
-void SetChallengesLevel(int value) { Data()[Counter::ChallengesLevel] = value; }
+void SetChallengesLevel(int value)
+{
+    Data()[Counter::ChallengesLevel] = value;
+}
 
-int StairyRaceLevel() { return Data()[Counter::StairyRaceLevel]; }
+int StairyRaceLevel()
+{
+    return Data()[Counter::StairyRaceLevel];
+}
 
-void SetStairyRaceLevel(int value) { Data()[Counter::StairyRaceLevel] = value; }
+void SetStairyRaceLevel(int value)
+{
+    Data()[Counter::StairyRaceLevel] = value;
+}
 
-int DailyRaceLevel() { return Data()[Counter::DailyRaceLevel]; }
+int DailyRaceLevel()
+{
+    return Data()[Counter::DailyRaceLevel];
+}
 
-void SetDailyRaceLevel(int value) { Data()[Counter::DailyRaceLevel] = value; }
+void SetDailyRaceLevel(int value)
+{
+    Data()[Counter::DailyRaceLevel] = value;
+}
 
-int DailyRaceDay() { return Data()[Counter::DailyRaceDay]; }
+int DailyRaceDay()
+{
+    return Data()[Counter::DailyRaceDay];
+}
 
-void SetDailyRaceDay(int value) { Data()[Counter::DailyRaceDay] = value; }
+void SetDailyRaceDay(int value)
+{
+    Data()[Counter::DailyRaceDay] = value;
+}
 
-int StoryLevel() { return Data()[Counter::StoryLevel]; }
+int StoryLevel()
+{
+    return Data()[Counter::StoryLevel];
+}
 
-void SetStoryLevel(int value) { Data()[Counter::StoryLevel] = value; }
+void SetStoryLevel(int value)
+{
+    Data()[Counter::StoryLevel] = value;
+}
 
-int TotalRaces() { return Data()[Counter::TotalRaces]; }
+int TotalRaces()
+{
+    return Data()[Counter::TotalRaces];
+}
 
-void SetTotalRaces(int value) { Data()[Counter::TotalRaces] = value; }
+void SetTotalRaces(int value)
+{
+    Data()[Counter::TotalRaces] = value;
+}
 
-int UsedFreeItem() { return Data()[Counter::UsedFreeItem]; }
+int UsedFreeItem()
+{
+    return Data()[Counter::UsedFreeItem];
+}
 
-void SetUsedFreeItem(int value) { Data()[Counter::UsedFreeItem] = value; }
+void SetUsedFreeItem(int value)
+{
+    Data()[Counter::UsedFreeItem] = value;
+}
 
-int CardLootboxChance() { return Data()[Counter::CardLootboxChance]; }
+int CardLootboxChance()
+{
+    return Data()[Counter::CardLootboxChance];
+}
 
-void SetCardLootboxChance(int value) { Data()[Counter::CardLootboxChance] = value; }
+void SetCardLootboxChance(int value)
+{
+    Data()[Counter::CardLootboxChance] = value;
+}
 
-int SkillOffset() { return Data()[Counter::Skill]; }
+int SkillOffset()
+{
+    return Data()[Counter::Skill];
+}
 
-void SetSkillOffset(int value) { Data()[Counter::Skill] = value; }
+void SetSkillOffset(int value)
+{
+    Data()[Counter::Skill] = value;
+}
 
-std::int64_t GetDriver(int index) { return Data().Drivers().at(index); }
+std::int64_t GetDriver(int index)
+{
+    return Data().Drivers().at(index);
+}
 
-void SetDriver(int index, std::int64_t hireTime) { Data().Drivers().at(index) = hireTime; }
+void SetDriver(int index, std::int64_t hireTime)
+{
+    Data().Drivers().at(index) = hireTime;
+}
 
-int Score() { return Preferences::GetInt(ScoreKey, StartingScore); }
+int Score()
+{
+    return Preferences::GetInt(ScoreKey, StartingScore);
+}
 
-void SetScore(int value) { Preferences::SetInt(ScoreKey, value); }
+void SetScore(int value)
+{
+    Preferences::SetInt(ScoreKey, value);
+}
 
-int Tutorials() { return Preferences::GetInt(TutorialsKey, TotalRaces()); }
+int Tutorials()
+{
+    return Preferences::GetInt(TutorialsKey, TotalRaces());
+}
 
-void SetTutorials(int value) { Preferences::SetInt(TutorialsKey, value); }
+void SetTutorials(int value)
+{
+    Preferences::SetInt(TutorialsKey, value);
+}
 
-bool NeedLanguage() { return Preferences::GetInt(NeedLanguageKey, 1) > 0; }
+bool NeedLanguage()
+{
+    return Preferences::GetInt(NeedLanguageKey, 1) > 0;
+}
 
-void SetNeedLanguage(bool value) { Preferences::SetInt(NeedLanguageKey, value ? 1 : 0); }
+void SetNeedLanguage(bool value)
+{
+    Preferences::SetInt(NeedLanguageKey, value ? 1 : 0);
+}
 
-int Rank() { return rank; }
+int Rank()
+{
+    return rank;
+}
 
-void SetRank(int value) { rank = value; }
+void SetRank(int value)
+{
+    rank = value;
+}
 
-int EndScore() { return endScore; }
+int EndScore()
+{
+    return endScore;
+}
 
-void SetEndScore(int value) { endScore = value; }
+void SetEndScore(int value)
+{
+    endScore = value;
+}
 
-int EndRank() { return endRank; }
+int EndRank()
+{
+    return endRank;
+}
 
-void SetEndRank(int value) { endRank = value; }
+void SetEndRank(int value)
+{
+    endRank = value;
+}
 
-int League() { return GlobalConfig::Leagues::GetIndex(Score(), rank); }
+int League()
+{
+    return GlobalConfig::Leagues::GetIndex(Score(), rank);
+}
 
-std::string PositionString() { return rank > 0 ? Format("{0:#,0}", rank) : "-"; }
+std::string PositionString()
+{
+    return rank > 0 ? Format("{0:#,0}", rank) : "-";
+}
 
-bool LeagueResultExist() { return endScore != 0 && endRank != 0; }
+bool LeagueResultExist()
+{
+    return endScore != 0 && endRank != 0;
+}
 
 void SetLeagueResultExist(bool /*value*/)
 {
@@ -111,9 +228,15 @@ void SetLeagueResultExist(bool /*value*/)
     endRank = 0;
 }
 
-bool HasName() { return Text::Length(Account::Nickname()) >= ShortestName; }
+bool HasName()
+{
+    return Text::Length(Account::Nickname()) >= ShortestName;
+}
 
-std::string Name() { return HasName() ? Account::Nickname() : "player"; }
+std::string Name()
+{
+    return HasName() ? Account::Nickname() : "player";
+}
 
 bool IsPurchased(std::string_view code)
 {

@@ -16,13 +16,22 @@ void SetData(ProfileData data);
 void Reset();
 /// Writes the record to the log.
 void Display();
-inline int Version() { return Data().Version(); }
+inline int Version()
+{
+    return Data().Version();
+}
 
 // The counters of the record.
 
 /// The number of the first unread news item.
-inline int GetNews() { return Data()[ProfileData::Counter::NewsRead]; }
-inline const Result& GetNews(int slot) { return Result::SetInteger(slot, GetNews()); }
+inline int GetNews()
+{
+    return Data()[ProfileData::Counter::NewsRead];
+}
+inline const Result& GetNews(int slot)
+{
+    return Result::SetInteger(slot, GetNews());
+}
 void SetNews(int value);
 int ChallengesLevel();
 void SetChallengesLevel(int value);
@@ -53,7 +62,10 @@ void SetDriver(int index, std::int64_t hireTime);
 /// The league score.
 int Score();
 void SetScore(int value);
-inline int EloScore() { return Score(); }
+inline int EloScore()
+{
+    return Score();
+}
 /// The step of the player's journey, which opens the features one by one.
 int Tutorials();
 void SetTutorials(int value);
@@ -78,7 +90,10 @@ void SetLeagueResultExist(bool value);
 
 bool HasName();
 std::string Name();
-inline bool IsTermsAccepted() { return true; }
+inline bool IsTermsAccepted()
+{
+    return true;
+}
 inline void SetIsTermsAccepted(bool /*value*/) {}
 
 // Currencies. `gate` and `item` tell the analytics where an amount came from or went. Amounts are gems, then coins, and
@@ -108,18 +123,30 @@ void ComputeIn(const std::string& gate, const std::string& item, const std::vect
 void ComputeOut(const std::string& gate, const std::string& item, const std::function<void(const Payment&)>& callback,
                 const std::vector<int>& amounts);
 /// These two take nothing: spending goes through ComputeOut.
-inline int SpendGem(int /*value*/) { return 0; }
-inline int SpendCoin(int /*value*/) { return 0; }
+inline int SpendGem(int /*value*/)
+{
+    return 0;
+}
+inline int SpendCoin(int /*value*/)
+{
+    return 0;
+}
 
 int Fuel();
 void SetFuel(int value);
 /// Never less than the remote configuration's.
 int FuelCapacity();
-inline const Result& FuelCapacity(int slot) { return Result::SetInteger(slot, FuelCapacity()); }
+inline const Result& FuelCapacity(int slot)
+{
+    return Result::SetInteger(slot, FuelCapacity());
+}
 void AddFuelCapacity(int step);
 
 bool IsPurchased(std::string_view code);
-inline const Result& IsPurchased(std::string_view code, int slot) { return Result::SetBool(slot, IsPurchased(code)); }
+inline const Result& IsPurchased(std::string_view code, int slot)
+{
+    return Result::SetBool(slot, IsPurchased(code));
+}
 /// Part 0, which is none, is always owned.
 bool IsUnlockedCustom(RacerCustomeType type, int racerId, int customId);
 const Result& IsUnlockedCustom(RacerCustomeType type, int racerId, int customId, int slot);

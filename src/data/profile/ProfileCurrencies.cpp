@@ -14,8 +14,8 @@ struct Currency {
 };
 
 /// In the order of a list of amounts.
-constexpr std::array<Currency, 2> Currencies{{{Cell::Gems, MaxGemsAtOnce, OnEarnedGem, OnSpendGem},
-                                              {Cell::Coins, MaxCoinsAtOnce, OnEarnedGold, OnSpendGold}}};
+constexpr std::array<Currency, 2> Currencies{
+    {{Cell::Gems, MaxGemsAtOnce, OnEarnedGem, OnSpendGem}, {Cell::Coins, MaxCoinsAtOnce, OnEarnedGold, OnSpendGold}}};
 
 int Read(Cell cell)
 {
@@ -53,9 +53,15 @@ bool Spend(const Currency& currency, int amount, const std::string& gate, const 
 
 } // namespace
 
-int Gems() { return Read(Cell::Gems); }
+int Gems()
+{
+    return Read(Cell::Gems);
+}
 
-int Coins() { return Read(Cell::Coins); }
+int Coins()
+{
+    return Read(Cell::Coins);
+}
 
 void Grant(const std::string& gate, const std::string& item, int gems, int coins)
 {
@@ -79,9 +85,15 @@ void ComputeOut(const std::string& gate, const std::string& item, const std::fun
         callback(paid);
 }
 
-int Fuel() { return Read(Cell::Fuel); }
+int Fuel()
+{
+    return Read(Cell::Fuel);
+}
 
-void SetFuel(int value) { Data()[Cell::Fuel].Encrypt(value); }
+void SetFuel(int value)
+{
+    Data()[Cell::Fuel].Encrypt(value);
+}
 
 int FuelCapacity()
 {
@@ -90,6 +102,9 @@ int FuelCapacity()
     return Read(Cell::FuelCapacity);
 }
 
-void AddFuelCapacity(int step) { Add(Cell::FuelCapacity, step); }
+void AddFuelCapacity(int step)
+{
+    Add(Cell::FuelCapacity, step);
+}
 
 } // namespace Profile

@@ -33,7 +33,8 @@ void ProfileData::NetData::AfterRead()
 {
     Log::Info("[ProfileData] Loaded version {}...", v);
     if (IsNewerThanGame()) {
-        Log::Info("[ProfileData] Loaded version {} on {}! Removing profile [{}]", v, GameVersion(), Account::Username());
+        Log::Info("[ProfileData] Loaded version {} on {}! Removing profile [{}]", v, GameVersion(),
+                  Account::Username());
         Empty();
         Preferences::DeleteAll();
         Halvik::PrefsEx::ClearData();
@@ -46,7 +47,8 @@ void ProfileData::NetData::BeforeWrite()
 {
     if (IsNewerThanGame()) {
         Empty();
-        Log::Error("[ProfileData] Saving version {} on {}! Removed Profile! [{}]", v, GameVersion(), Account::Username());
+        Log::Error("[ProfileData] Saving version {} on {}! Removed Profile! [{}]", v, GameVersion(),
+                   Account::Username());
     } else if (v < GameVersion()) {
         Log::Info("[ProfileData] Updated from version {} to {}", v, GameVersion());
         v = GameVersion();

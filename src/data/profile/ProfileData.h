@@ -10,8 +10,17 @@ class ProfileData {
 public:
     /// The order in which the counters are stored.
     enum class Counter {
-        NewsRead, ChallengesLevel, CurrentId, StairyRaceLevel, DailyRaceLevel, UsedFreeItem, TotalRaces,
-        CardLootboxChance, StoryLevel, DailyRaceDay, Skill
+        NewsRead,
+        ChallengesLevel,
+        CurrentId,
+        StairyRaceLevel,
+        DailyRaceLevel,
+        UsedFreeItem,
+        TotalRaces,
+        CardLootboxChance,
+        StoryLevel,
+        DailyRaceDay,
+        Skill
     };
     enum class Cell { Gems, Coins, Fuel, FuelCapacity };
 

@@ -42,7 +42,10 @@ int PositionOrRandom(std::vector<Ref<RacerConfig>>::const_iterator position)
 
 } // namespace
 
-Shared<RacerProfile> GetById(int id) { return Data().FindRacer(id); }
+Shared<RacerProfile> GetById(int id)
+{
+    return Data().FindRacer(id);
+}
 
 int GetCollectedCards(int id)
 {
@@ -50,7 +53,10 @@ int GetCollectedCards(int id)
     return racer ? racer->Cards() : 0;
 }
 
-const Result& GetCollectedCards(int id, int slot) { return Result::SetInteger(slot, GetCollectedCards(id)); }
+const Result& GetCollectedCards(int id, int slot)
+{
+    return Result::SetInteger(slot, GetCollectedCards(id));
+}
 
 Shared<RacerProfile> AddCards(int id, int count)
 {
@@ -70,22 +76,40 @@ Shared<RacerProfile> AddCards(int id, int count)
     return racer;
 }
 
-void AddCustome(RacerCustomeType type, int racerId, int customId) { Data().AddPurchasedItem(type, racerId, customId); }
+void AddCustome(RacerCustomeType type, int racerId, int customId)
+{
+    Data().AddPurchasedItem(type, racerId, customId);
+}
 
-bool IsUnlocked(int id) { return HasAllCards(GetById(id)); }
+bool IsUnlocked(int id)
+{
+    return HasAllCards(GetById(id));
+}
 
-const Result& IsUnlocked(int id, int slot) { return Result::SetBool(slot, IsUnlocked(id)); }
+const Result& IsUnlocked(int id, int slot)
+{
+    return Result::SetBool(slot, IsUnlocked(id));
+}
 
-bool IsReadyToUnlock(const Shared<RacerProfile>& racer) { return HasAllCards(racer) && !racer->HasUnlockFlag(); }
+bool IsReadyToUnlock(const Shared<RacerProfile>& racer)
+{
+    return HasAllCards(racer) && !racer->HasUnlockFlag();
+}
 
 const Result& IsReadyToUnlock(const Shared<RacerProfile>& racer, int slot)
 {
     return Result::SetBool(slot, IsReadyToUnlock(racer));
 }
 
-bool IsUnlocking(int id) { return IsReadyToUnlock(GetById(id)); }
+bool IsUnlocking(int id)
+{
+    return IsReadyToUnlock(GetById(id));
+}
 
-const Result& IsUnlocking(int id, int slot) { return Result::SetBool(slot, IsUnlocking(id)); }
+const Result& IsUnlocking(int id, int slot)
+{
+    return Result::SetBool(slot, IsUnlocking(id));
+}
 
 bool IsUnlockingExist()
 {
@@ -102,7 +126,10 @@ bool Unlock(int id)
     return racer->HasUnlockFlag();
 }
 
-int CurrentId() { return StoredId(); }
+int CurrentId()
+{
+    return StoredId();
+}
 
 void SetCurrentId(int id)
 {
@@ -155,7 +182,10 @@ int FindLastLockedIndex()
     return PositionOrRandom(std::find_if(catalogue.rbegin(), catalogue.rend(), IsDrivable).base());
 }
 
-int FindFirstLockedIndex() { return PositionOrRandom(std::ranges::find_if_not(RacerFactory::Racer::All(), IsDrivable)); }
+int FindFirstLockedIndex()
+{
+    return PositionOrRandom(std::ranges::find_if_not(RacerFactory::Racer::All(), IsDrivable));
+}
 
 int FindNextAfterSelectedIndex()
 {

@@ -68,7 +68,8 @@ int RacerConfig::MaxUpgradeLevel() const
 
 float RacerConfig::ComputeSpeed(int level) const
 {
-    return (Row().speedBaseValue + RacerGlobalConfigs::Data().speedUpgradeValue.at(ClampLevel(level))) * KilometresAnHour;
+    return (Row().speedBaseValue + RacerGlobalConfigs::Data().speedUpgradeValue.at(ClampLevel(level))) *
+           KilometresAnHour;
 }
 
 int RacerConfig::ComputeDisplaySpeed(int level) const
@@ -94,10 +95,9 @@ float RacerConfig::ComputeBody(int level) const
 int RacerConfig::ComputePower(int speedLevel, int nitroLevel, int steeringLevel, int bodyLevel) const
 {
     const RacerGlobalConfigs::ConfigData& ratios = RacerGlobalConfigs::Data();
-    return RoundToInt(ComputeNitro(nitroLevel) * ratios.nitroPowerRatio +
-                      ComputeSpeed(speedLevel) * ratios.speedPowerRatio +
-                      ComputeSteering(steeringLevel) * ratios.steeringPowerRatio +
-                      ComputeBody(bodyLevel) * ratios.bodyPowerRatio);
+    return RoundToInt(
+        ComputeNitro(nitroLevel) * ratios.nitroPowerRatio + ComputeSpeed(speedLevel) * ratios.speedPowerRatio +
+        ComputeSteering(steeringLevel) * ratios.steeringPowerRatio + ComputeBody(bodyLevel) * ratios.bodyPowerRatio);
 }
 
 int RacerConfig::ComputePower(const RacerLevelData& levels) const
@@ -190,7 +190,7 @@ RacerCustomData RacerConfig::DefaultRacerCustom() const
     return custom;
 }
 
-std::vector<EditorTools::ObjectInfo> RacerConfig::GetAllObjectReferences() const
+std::vector<EditorTools::ObjectInfo> RacerConfig::GetInfo() const
 {
     EditorTools::ObjectInfo icon{"RacerIcons/HalfSize", halfIcon};
     icon.anywhere = true;

@@ -54,7 +54,7 @@ public:
     /// The look of a car that has just been won.
     RacerCustomData DefaultRacerCustom() const;
 
-    std::vector<EditorTools::ObjectInfo> GetAllObjectReferences() const override;
+    std::vector<EditorTools::ObjectInfo> GetInfo() const override;
 
     Shared<Sprite> halfIcon;
     int defaultWheelId = 1;

@@ -12,11 +12,10 @@ constexpr int IdStep = 5;
 
 /// The values that travel as one unsigned byte, in the order of the wire, with their steps. The horn stays at home.
 constexpr std::pair<Slot, int> ByteValues[] = {
-    {Slot::Hood, IdStep},         {Slot::Roof, IdStep},       {Slot::Spoiler, IdStep},   {Slot::Vinyl, IdStep},
-    {Slot::Wheel, IdStep},        {Slot::BodyColor, IdStep},  {Slot::WindowColor, IdStep},
-    {Slot::LightsColor, IdStep},  {Slot::HoodColor, IdStep},  {Slot::RoofColor, IdStep},
-    {Slot::SpoilerColor, IdStep}, {Slot::VinylColor, IdStep}, {Slot::RimColor, IdStep},  {Slot::ColorModel, 1},
-    {Slot::ZeonColor, IdStep},    {Slot::ExhaustColor, IdStep}};
+    {Slot::Hood, IdStep},      {Slot::Roof, IdStep},      {Slot::Spoiler, IdStep},      {Slot::Vinyl, IdStep},
+    {Slot::Wheel, IdStep},     {Slot::BodyColor, IdStep}, {Slot::WindowColor, IdStep},  {Slot::LightsColor, IdStep},
+    {Slot::HoodColor, IdStep}, {Slot::RoofColor, IdStep}, {Slot::SpoilerColor, IdStep}, {Slot::VinylColor, IdStep},
+    {Slot::RimColor, IdStep},  {Slot::ColorModel, 1},     {Slot::ZeonColor, IdStep},    {Slot::ExhaustColor, IdStep}};
 
 } // namespace
 

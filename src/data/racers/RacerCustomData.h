@@ -8,13 +8,53 @@ class BufferWriter;
 } // namespace Halvik::Realtime
 
 /// The kinds of thing that can be bought for a car. The numbers are stored in profiles.
-enum class RacerCustomeType : std::uint8_t { None, Pneumatics, Hood, Horn, Roof, Spoiler, Vinyl, Wheel, BodyColor, WindowColor, LightsColor, HoodColor, RoofColor, SpoilerColor, VinylColor, RimColor, ZeonColor, ExhaustColor };
+enum class RacerCustomeType : std::uint8_t {
+    None,
+    Pneumatics,
+    Hood,
+    Horn,
+    Roof,
+    Spoiler,
+    Vinyl,
+    Wheel,
+    BodyColor,
+    WindowColor,
+    LightsColor,
+    HoodColor,
+    RoofColor,
+    SpoilerColor,
+    VinylColor,
+    RimColor,
+    ZeonColor,
+    ExhaustColor
+};
 
 /// The look of one car. Parts go by the ids of their templates, with 0 for none, and colours by those of the palette.
 class RacerCustomData {
 public:
     /// The order in which the values are stored.
-    enum class Slot { Pneumatics, Hood, Horn, Roof, Spoiler, Vinyl, Wheel, BodyColor, WindowColor, LightsColor, HoodColor, RoofColor, SpoilerColor, VinylColor, RimColor, ColorModel, ZeonColor, ExhaustColor, WheelOffset, WheelCamber };
+    enum class Slot {
+        Pneumatics,
+        Hood,
+        Horn,
+        Roof,
+        Spoiler,
+        Vinyl,
+        Wheel,
+        BodyColor,
+        WindowColor,
+        LightsColor,
+        HoodColor,
+        RoofColor,
+        SpoilerColor,
+        VinylColor,
+        RimColor,
+        ColorModel,
+        ZeonColor,
+        ExhaustColor,
+        WheelOffset,
+        WheelCamber
+    };
 
     static constexpr int WireSize = 20;
 

@@ -19,7 +19,7 @@ RacerCustomPresenter& RacerCustomPresenter::SetColor(int colorId, int matId)
     return *this;
 }
 
-std::vector<EditorTools::ObjectInfo> RacerCustomPresenter::GetAllObjectReferences() const
+std::vector<EditorTools::ObjectInfo> RacerCustomPresenter::GetInfo() const
 {
     EditorTools::ObjectInfo info{"RacerIcons/Costumes", icon};
     info.anywhere = true;

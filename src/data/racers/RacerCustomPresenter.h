@@ -15,7 +15,7 @@ public:
     virtual RacerCustomPresenter& SetMaterialModel(const RacerMaterial::BaseParam& baseParam, int model, int matId);
     virtual RacerCustomPresenter& SetColor(int colorId, int matId);
 
-    std::vector<EditorTools::ObjectInfo> GetAllObjectReferences() const override;
+    std::vector<EditorTools::ObjectInfo> GetInfo() const override;
 
     Shared<Sprite> icon;
     /// Whether the player may choose its colour.

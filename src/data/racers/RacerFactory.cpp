@@ -28,7 +28,8 @@ void LoadCatalogue()
 bool IsDarkGrey(Color color)
 {
     constexpr float DarkestGlow = 0.6f;
-    return Approximately(color.r, color.g) && Approximately(color.g, color.b) && color.r + color.g + color.b < DarkestGlow;
+    return Approximately(color.r, color.g) && Approximately(color.g, color.b) &&
+           color.r + color.g + color.b < DarkestGlow;
 }
 
 } // namespace

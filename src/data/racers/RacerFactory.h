@@ -100,7 +100,10 @@ struct Parts {
         return Halvik::ResourceFiles::LoadAll<RacerCustomPresenter>(Folder, config->*Tags);
     }
 
-    static Presenter* GetTemplate(int /*racerId*/, int id) { return Halvik::ResourceFiles::Load<Presenter>(Folder, id); }
+    static Presenter* GetTemplate(int /*racerId*/, int id)
+    {
+        return Halvik::ResourceFiles::Load<Presenter>(Folder, id);
+    }
 
     static Ref<Presenter> Create(int /*racerId*/, int id, SceneObject* parent)
     {

@@ -37,7 +37,10 @@ std::string_view Message::TranslateHttp(Halvik::Http::Status status)
     return status == Halvik::Http::Status::ServerError ? serverMaintentance : unknown;
 }
 
-void GetTime(Online::Callback<std::int64_t> callback) { Online::GetTime(std::move(callback)); }
+void GetTime(Online::Callback<std::int64_t> callback)
+{
+    Online::GetTime(std::move(callback));
+}
 
 void AddScore(int gain)
 {
@@ -45,7 +48,10 @@ void AddScore(int gain)
     Profile::SetScore(TruncateToInt(static_cast<double>(Profile::Score()) + gain));
 }
 
-void SendPrizeResult(Online::Outcome callback) { Online::League::SetRewarded(LeagueName, std::move(callback)); }
+void SendPrizeResult(Online::Outcome callback)
+{
+    Online::League::SetRewarded(LeagueName, std::move(callback));
+}
 
 void SendNickname(std::string nickname, Online::Outcome callback)
 {
@@ -56,15 +62,17 @@ void GetTopPlayersAndLegends(Online::Callback<Online::League::Leaderboard> callb
 {
     const int league = Profile::League();
     const int minScore = league == 0 ? 0 : GlobalConfig::Leagues::GetInfo(league).startScore;
-    const int maxScore = league >= FirstOpenLeague ? HighestScore : GlobalConfig::Leagues::GetInfo(league + 1).startScore;
+    const int maxScore =
+        league >= FirstOpenLeague ? HighestScore : GlobalConfig::Leagues::GetInfo(league + 1).startScore;
     Online::League::GetLeaderboard(LeagueName, minScore, maxScore, std::move(callback));
 }
 
 void GetPlayerInfo(std::string username, std::function<void(Shared<PlayerInfoResponse>)> callback)
 {
-    Online::Social::GetPublic(username, [username, callback = std::move(callback)](bool ok, const Online::Social::Data& answer) {
-        CoreEx::SafeInvoke(callback, ok ? ReadPlayerInfo(username, answer) : nullptr);
-    });
+    Online::Social::GetPublic(username,
+                              [username, callback = std::move(callback)](bool ok, const Online::Social::Data& answer) {
+                                  CoreEx::SafeInvoke(callback, ok ? ReadPlayerInfo(username, answer) : nullptr);
+                              });
 }
 
 void GetLeaderboard(const Online::Callback<std::vector<Halvik::Network::LeaderboardProfileResponse>>& callback)

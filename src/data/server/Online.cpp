@@ -74,35 +74,55 @@ std::string_view Message::TranslateHttp(Http::Status status)
     return status == Http::Status::ServerError ? server_maintenance : unknown;
 }
 
-const std::string& OnlineDomain() { return domain; }
+const std::string& OnlineDomain()
+{
+    return domain;
+}
 
-void SetOnlineDomain(std::string url) { domain = url.ends_with('/') ? std::move(url) : url + "/"; }
+void SetOnlineDomain(std::string url)
+{
+    domain = url.ends_with('/') ? std::move(url) : url + "/";
+}
 
-bool Stop() { return isStopped; }
+bool Stop()
+{
+    return isStopped;
+}
 
-void SetStop(bool value) { isStopped = value; }
+void SetStop(bool value)
+{
+    isStopped = value;
+}
 
-const std::string& Error() { return lastError; }
+const std::string& Error()
+{
+    return lastError;
+}
 
-bool IsLoggedin() { return !header.empty(); }
+bool IsLoggedin()
+{
+    return !header.empty();
+}
 
 void Send(Call call, Callback<DataNode> callback)
 {
     if (isStopped)
         return callback(false, {});
-    Http::DownloadText({.timeout = call.timeout,
-                        .efforts = call.efforts,
-                        .url = domain + call.path,
-                        .postData = std::move(call.body),
-                        .header = header,
-                        .onCompleted = [callback = std::move(callback)](
-                                           Http::Status status, const Http::Reply& text) { Unwrap(status, text, callback); },
-                        .hasCredentials = call.hasCredentials});
+    Http::DownloadText(
+        {.timeout = call.timeout,
+         .efforts = call.efforts,
+         .url = domain + call.path,
+         .postData = std::move(call.body),
+         .header = header,
+         .onCompleted = [callback = std::move(callback)](Http::Status status,
+                                                         const Http::Reply& text) { Unwrap(status, text, callback); },
+         .hasCredentials = call.hasCredentials});
 }
 
 void Post(Call call, Outcome callback)
 {
-    Send(std::move(call), [callback = std::move(callback)](bool ok, const DataNode&) { CoreEx::SafeInvoke(callback, ok); });
+    Send(std::move(call),
+         [callback = std::move(callback)](bool ok, const DataNode&) { CoreEx::SafeInvoke(callback, ok); });
 }
 
 void GetTime(Callback<std::int64_t> callback)

@@ -25,8 +25,9 @@ struct PostScore : PostName {
 
 std::string HashOf(std::string_view name, int score, int value, std::string_view salt)
 {
-    return Digest::ToHex(Digest::Md5(fmt::format(fmt::runtime(BuildSettings::ScoreHashTemplate), fmt::arg("score", score),
-                                                 fmt::arg("value", value), fmt::arg("name", name), fmt::arg("salt", salt))));
+    return Digest::ToHex(
+        Digest::Md5(fmt::format(fmt::runtime(BuildSettings::ScoreHashTemplate), fmt::arg("score", score),
+                                fmt::arg("value", value), fmt::arg("name", name), fmt::arg("salt", salt))));
 }
 
 } // namespace

@@ -83,9 +83,10 @@ void Social::Set(std::string username, std::vector<Change> changes, Outcome call
 
 void Social::GetPrivate(Callback<std::vector<AssetData>> callback)
 {
-    DownloadData<PublicData>({"social-get-private.php"}, [callback = std::move(callback)](bool ok, const PublicData& answer) {
-        CoreEx::SafeInvoke(callback, ok, ok ? WithCarIds(answer.assets) : std::vector<AssetData>{});
-    });
+    DownloadData<PublicData>(
+        {"social-get-private.php"}, [callback = std::move(callback)](bool ok, const PublicData& answer) {
+            CoreEx::SafeInvoke(callback, ok, ok ? WithCarIds(answer.assets) : std::vector<AssetData>{});
+        });
 }
 
 void Social::GetPublic(std::string username, Callback<Data> callback)

@@ -9,7 +9,7 @@ std::string StoryCharacter::Line(std::string_view kind) const
     return Halvik::Localization::LocalKit::Get(fmt::format("{}_{}", Name(), kind));
 }
 
-std::vector<EditorTools::ObjectInfo> StoryCharacter::GetAllObjectReferences() const
+std::vector<EditorTools::ObjectInfo> StoryCharacter::GetInfo() const
 {
     std::vector<EditorTools::ObjectInfo> references;
     for (const Shared<Sprite>& picture : {face, fullBody})

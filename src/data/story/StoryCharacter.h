@@ -17,7 +17,7 @@ public:
     /// Their last word when beaten.
     std::string FinalDialog() const { return Line("final"); }
 
-    std::vector<EditorTools::ObjectInfo> GetAllObjectReferences() const override;
+    std::vector<EditorTools::ObjectInfo> GetInfo() const override;
 
     std::string englishName;
     std::string persianName;

@@ -4,6 +4,8 @@
 #include "engine/device/Preferences.h"
 #include "ui/localization/LocalKit.h"
 
+#include <fmt/core.h>
+
 namespace LocalKit = Halvik::Localization::LocalKit;
 
 HALVIK_REGISTER(StoryDialogPack)

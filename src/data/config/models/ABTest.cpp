@@ -16,9 +16,9 @@ std::string ABTest::Variable2D::ToString() const
 
 std::array<ABTest::Variable*, 14> ABTest::All()
 {
-    return {&botNitroDelay, &botNitroFactor, &botNitroRush, &botNitroTrafficFactor, &botCrash,
-            &botPower0, &botPower1, &botPower2, &botPower3, &trafficsDistanceRatio, &raceResultAd, &journeyGroup,
-            &skillRange, &skillFactors};
+    return {&botNitroDelay, &botNitroFactor, &botNitroRush, &botNitroTrafficFactor, &botCrash,     &botPower0,
+            &botPower1,     &botPower2,      &botPower3,    &trafficsDistanceRatio, &raceResultAd, &journeyGroup,
+            &skillRange,    &skillFactors};
 }
 
 } // namespace Config::Models
