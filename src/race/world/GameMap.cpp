@@ -51,6 +51,11 @@ void GameMap::LoadMapAsync(int mapId, int skyId, Action callback)
     Tasks::Start(CallWhenStarted(std::move(callback)));
 }
 
+int GameMap::RaceMapCount()
+{
+    return Scene::Count() - FirstRaceScene;
+}
+
 void GameMap::SetRoadScrews() const
 {
     RoadPresenter::SetScrewParams(amplitude, frequency);

@@ -19,6 +19,9 @@ public:
     /// Current, its sky and curve are set and its shaders are compiled. What the callback throws is dropped.
     static void LoadMapAsync(int mapId, int skyId, Action callback);
 
+    /// Race maps are numbered from 0.
+    static int RaceMapCount();
+
     void SetRoadScrews() const;
     Ref<Light> SunSource() const { return sunSource; }
 
