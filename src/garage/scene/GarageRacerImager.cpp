@@ -1,0 +1,174 @@
+#include "garage/scene/GarageRacerImager.h"
+
+#include "core/helpers/CoreEx.h"
+#include "core/helpers/TransformEx.h"
+#include "data/profile/Profile.h"
+#include "data/profile/ProfileRacers.h"
+#include "data/racers/RacerFactory.h"
+#include "engine/assets/Resources.h"
+#include "engine/base/Files.h"
+#include "engine/device/Folders.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Shader.h"
+#include "race/car/RacerPresenter.h"
+#include "race/car/RacerTransform.h"
+
+namespace {
+
+constexpr std::string_view OpaqueTag = "_opaque", TransparentTag = "_transparent";
+constexpr Vec3 StudioPosition{0, 500, 0};
+constexpr float PixelsPerUnit = 2;
+/// Every car is scaled until its diagonal is this long, so that all fill the frame alike.
+constexpr float PosedDiagonal = 4;
+constexpr float PosedSteering = 30;
+constexpr float SettlingTime = 1000;
+constexpr float PauseBetweenRacers = 0.01f;
+
+struct CacheInfo {
+    std::string_view tag;
+    int racerId = 0;
+    Vec2i size;
+    Shared<Sprite> sprite;
+};
+
+std::vector<CacheInfo> cache;
+
+Vec2i PixelSize(float width, float height)
+{
+    return glm::max(Vec2i{RoundToInt(PixelsPerUnit * width), RoundToInt(PixelsPerUnit * height)}, 1);
+}
+
+void RemoveImage(int racerId, std::string_view tag)
+{
+    std::erase_if(cache, [&](const CacheInfo& entry) { return entry.racerId == racerId && entry.tag == tag; });
+    const std::string folder = Folders::Current().data + "/images/racers/", prefix = fmt::format("{}{}", racerId, tag);
+    Files::MakeFolder(folder);
+    for (const std::string& name : Files::List(folder))
+        if (name.starts_with(prefix))
+            Files::Remove(folder + name);
+}
+
+/// Switches the shaders to the studio's look for as long as it lives.
+class StudioShading {
+public:
+    explicit StudioShading(bool opaque) { Apply(1, 0, true, !opaque); }
+    ~StudioShading() { Apply(bloomSpecular, skyBloom, false, false); }
+
+private:
+    static void Apply(float specular, float sky, bool isShot, bool isTransparent)
+    {
+        Shader::SetGlobalFloat("bloomSpecular", specular);
+        Shader::SetGlobalFloat("skyBloom", sky);
+        Shader::SetGlobalKeyword("HV_TAKESHOT", isShot);
+        Shader::SetGlobalKeyword("HV_TAKESHOT_TRANSPARENT", isTransparent);
+    }
+
+    const float bloomSpecular = Shader::GetGlobalFloat("bloomSpecular");
+    const float skyBloom = Shader::GetGlobalFloat("skyBloom");
+};
+
+void CacheThumbnail(const RacerConfig& config)
+{
+    Log::Info("Checking racer {}", config.Name());
+    const auto owned = Profile::Racers::GetById(config.Id());
+    const Vec2 size = GarageRacerImager::ThumbnailSize;
+    GarageRacerImager::GetImageOpaque(config.Id(), owned ? owned->Custom() : config.DefaultRacerCustom(), size.x,
+                                      size.y);
+}
+
+Task CacheThumbnails(Action next)
+{
+    for (const auto& config : RacerFactory::Racer::All()) {
+        if (!RunLogged([&] { CacheThumbnail(*config); }))
+            break;
+        co_await RealSeconds(PauseBetweenRacers);
+    }
+    CoreEx::SafeInvoke(next);
+}
+
+} // namespace
+
+HALVIK_REGISTER(GarageRacerImager)
+
+Shared<Sprite> GarageRacerImager::GetImageOpaque(int racerId, const RacerCustomData& custom, float width, float height)
+{
+    const Vec2i size = PixelSize(width, height);
+    for (const CacheInfo& entry : cache)
+        if (entry.tag == OpaqueTag && entry.racerId == racerId && entry.size == size)
+            return entry.sprite;
+    cache.push_back(
+        {OpaqueTag, racerId, size, Photograph({.racerId = racerId, .custom = custom, .size = size, .opaque = true})});
+    return cache.back().sprite;
+}
+
+Shared<Sprite> GarageRacerImager::GetImageTransparent(int racerId, const RacerCustomData& custom, float width,
+                                                      float height)
+{
+    return Photograph({.racerId = racerId, .custom = custom, .size = PixelSize(width, height), .hideShadow = true});
+}
+
+Shared<Sprite> GarageRacerImager::GetImageTransparentTemporary(int racerId, const RacerCustomData& custom, float width,
+                                                               float height, int cameraId)
+{
+    return Photograph({.racerId = racerId, .custom = custom, .size = PixelSize(width, height), .cameraId = cameraId});
+}
+
+void GarageRacerImager::RemoveImageOpaque(int racerId)
+{
+    RemoveImage(racerId, OpaqueTag);
+}
+
+void GarageRacerImager::RemoveImageTransparent(int racerId)
+{
+    RemoveImage(racerId, TransparentTag);
+}
+
+void GarageRacerImager::LoadCache(Action next)
+{
+    Tasks::Start(CacheThumbnails(std::move(next)));
+}
+
+Shared<Sprite> GarageRacerImager::Photograph(const Shot& shot)
+{
+    const std::string path = fmt::format("Templates/RacerImager{}", shot.opaque ? OpaqueTag : TransparentTag);
+    GarageRacerImager& imager = Instantiate(*Ref{Resources::LoadTemplate<GarageRacerImager>(path)});
+    const std::unique_ptr<SceneObject, void (*)(SceneObject*)> dismiss{
+        &imager.Owner(), [](SceneObject* object) { DestroyImmediately(*object); }};
+    imager.Owner().SetPosition(StudioPosition);
+    return Sprite::Create(imager.TakeAShot(shot));
+}
+
+Shared<Texture> GarageRacerImager::TakeAShot(const Shot& shot)
+{
+    PoseRacer(shot);
+    Pixels pixels = Expose(shot);
+    if (shot.opaque)
+        for (std::size_t alpha = 3; alpha < pixels.rgba.size(); alpha += 4)
+            pixels.rgba[alpha] = 255;
+    return Texture::Create(std::move(pixels));
+}
+
+void GarageRacerImager::PoseRacer(const Shot& shot)
+{
+    racer = RacerFactory::Racer::Create(shot.racerId, &Owner());
+    racer->Setup().SetupCustom(shot.custom).SetupCameras().SetTransparent(false);
+    racer->GetComponent<RacerTransform>()->UpdateVisuals(SettlingTime);
+    RacerPresenter::ForEachWheel(racer->frontWheels,
+                                 [](WheelPresenter& wheel) { wheel.steeringAngle = PosedSteering; });
+    racer->ForEachWheel([](WheelPresenter& wheel) {
+        wheel.RecordBasePose();
+        wheel.Pose();
+    });
+    racer->Owner().SetLocalScale(Vec3{PosedDiagonal / length(racer->Size())});
+    if (SceneObject* shadow = racer->Owner().Find("Shadow"); shadow && shot.hideShadow)
+        DestroyImmediately(*shadow);
+}
+
+Pixels GarageRacerImager::Expose(const Shot& shot)
+{
+    const StudioShading shading{shot.opaque};
+    TransformEx::CopyValuesFrom(photoCamera, cameras->Child(shot.cameraId));
+    photoCamera->target = RenderTexture::Temporary(shot.size, RenderTexture::Depth::Buffer);
+    photoCamera->Render();
+    return std::exchange(photoCamera->target, nullptr)->Read();
+}

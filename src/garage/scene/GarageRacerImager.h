@@ -1,0 +1,52 @@
+#pragma once
+
+#include "engine/render/Texture.h"
+#include "engine/scene/Component.h"
+
+inline namespace Engine {
+class Camera;
+}
+class RacerCustomData;
+class RacerPresenter;
+
+/// Photographs racers for lists and popups. Each picture is taken by a copy of an imager template, far above the scene,
+/// that lives only for the shot. Sizes are interface units; a picture has twice as many pixels each way.
+class GarageRacerImager final : public Component {
+public:
+    /// The size of the pictures that LoadCache prepares.
+    static constexpr Vec2 ThumbnailSize{250, 175};
+
+    /// Cached by racer and size: the look is used only when there is no picture yet.
+    static Shared<Sprite> GetImageOpaque(int racerId, const RacerCustomData& custom, float width, float height);
+    // These two are taken anew at every call, and freed with their last user. The first has no shadow.
+    static Shared<Sprite> GetImageTransparent(int racerId, const RacerCustomData& custom, float width, float height);
+    static Shared<Sprite> GetImageTransparentTemporary(int racerId, const RacerCustomData& custom, float width,
+                                                       float height, int cameraId);
+
+    static void RemoveImageOpaque(int racerId);
+    static void RemoveImageTransparent(int racerId);
+
+    /// Takes every racer's thumbnail over the next frames, then calls `next`, also after a failure.
+    static void LoadCache(Action next);
+
+private:
+    struct Shot {
+        int racerId = 0;
+        const RacerCustomData& custom;
+        Vec2i size;
+        int cameraId = 0;
+        bool hideShadow = false;
+        bool opaque = false;
+    };
+
+    static Shared<Sprite> Photograph(const Shot& shot);
+    Shared<Texture> TakeAShot(const Shot& shot);
+    void PoseRacer(const Shot& shot);
+    Pixels Expose(const Shot& shot);
+
+    Ref<Camera> photoCamera;
+    /// Its children are the poses of the camera.
+    Ref<SceneObject> cameras;
+    Ref<RacerPresenter> racer;
+    HALVIK_FIELDS(GarageRacerImager, Component, photoCamera, cameras)
+};

@@ -1,0 +1,97 @@
+#include "race/car/RacerPresenter.h"
+
+#include "core/helpers/TransformEx.h"
+#include "engine/physics/BoxCollider.h"
+#include "engine/render/LensFlare.h"
+#include "race/car/RacerEngine.h"
+
+// Setting up and the link to the race. RacerPresenterLooks.cpp has the customisation.
+
+namespace {
+
+constexpr float NightLightsBehind = 0.75f;
+
+} // namespace
+
+HALVIK_REGISTER(RacerPresenter)
+
+RacerPresenter& RacerPresenter::Setup()
+{
+    bodyRenderer = bodyTransform->GetComponentInChildren<Renderer>(Search::IncludeInactive);
+    materialParam = RacerMaterial::CreateBaseParam(BodyMaterial(0), 1);
+    size = boxCollider ? boxCollider->size : Vec3{};
+    size.y = bluePrint.roof ? bluePrint.roof->LocalPosition().y : 0;
+    data = {};
+    engine = GetComponent<RacerEngine>();
+    for (IRacerPart* part : Owner().GetComponentsInChildren<IRacerPart>())
+        parts.emplace_back(part);
+    return *this;
+}
+
+RacerPresenter& RacerPresenter::SetupCameras()
+{
+    const TypeInfo* rig = TypeInfo::Find("RacerCamera");
+    for (Component* component : Owner().GetComponentsInChildren<Component>(Search::IncludeInactive))
+        if (rig && component->ClassId() == *rig->id)
+            Destroy(component->Owner());
+    return *this;
+}
+
+RacerPresenter& RacerPresenter::SetLights(bool value)
+{
+    for (const char* name : {"TL_L", "TL_R"}) {
+        if (SceneObject* light = TransformEx::FindRecursive(Owner(), name)) {
+            light->SetActive(value);
+            light->SetLocalPosition({Vec2{light->LocalPosition()}, -size.z * 0.5f - NightLightsBehind});
+        }
+    }
+    return *this;
+}
+
+RacerPresenter& RacerPresenter::SetTransparent(bool value)
+{
+    for (Renderer* renderer : Owner().GetComponentsInChildren<Renderer>())
+        for (int index = 0; index < renderer->MaterialCount(); ++index)
+            RacerMaterial::SetOpponent(renderer->GetMaterial(index), value);
+    return *this;
+}
+
+RacerPresenter& RacerPresenter::SetId(int racerId, int racerGroupId)
+{
+    id = racerId;
+    groupId = racerGroupId;
+    return *this;
+}
+
+void RacerPresenter::UpdateInRace(float forwardSpeed, float sideSpeed)
+{
+    engine->UpdateMe(forwardSpeed, sideSpeed);
+}
+
+float RacerPresenter::EngineTorque() const
+{
+    return engine ? engine->Torque() : 0;
+}
+
+bool RacerPresenter::IsShifting() const
+{
+    return engine && engine->IsShifting();
+}
+
+void RacerPresenter::ForEachWheel(const std::function<void(WheelPresenter&)>& visit) const
+{
+    ForEachWheel(frontWheels, visit);
+    ForEachWheel(rearWheels, visit);
+}
+
+void RacerPresenter::ForEachWheel(const Axle& axle, const std::function<void(WheelPresenter&)>& visit)
+{
+    for (const Ref<WheelPresenter>& wheel : axle)
+        if (wheel)
+            visit(*wheel);
+}
+
+Material* RacerPresenter::BodyMaterial(int index) const
+{
+    return bodyRenderer->GetMaterial(index);
+}

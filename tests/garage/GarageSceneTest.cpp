@@ -1,0 +1,138 @@
+#include "data/racers/RacerFactory.h"
+#include "driver/Driver.h"
+#include "engine/device/Screen.h"
+#include "engine/render/Camera.h"
+#include "garage/scene/GarageCamera.h"
+#include "garage/scene/GarageRacer.h"
+#include "garage/scene/GarageRacerImager.h"
+#include "race/car/RacerAudio.h"
+#include "race/car/RacerPresenter.h"
+#include "race/world/GameMap.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+void EnterGarage(Driver& driver)
+{
+    GameMap::LoadMapAsync(-1, 0, {});
+    driver.WaitUntil([] { return GameMap::Current() != nullptr; }, "the garage");
+}
+
+Vec3 Eye()
+{
+    return Camera::Main()->Owner().Position();
+}
+
+TEST(GarageScene, ARigIsKnownByItsNameAndSqueezesItsOrbit)
+{
+    Driver driver;
+    SceneObject& camera = SceneObject::Create("Camera");
+    camera.tag = "MainCamera";
+    camera.AddComponent<Camera>();
+    for (const auto& [name, position] :
+         {std::pair{"3_Front", Vec3{0, 0, 10}}, {"4", {10, 0, 0}}, {"Side_5", {1, 1, 1}}}) {
+        SceneObject& rig = SceneObject::Create(name);
+        rig.SetPosition(position);
+        rig.AddComponent<GarageCamera>();
+    }
+
+    GarageCamera::SetCameraId(3);
+    driver.Wait(3);
+    EXPECT_LT(distance(Eye(), {0, 0, 15}), 0.01f);
+    GarageCamera::SetCameraId(4);
+    EXPECT_EQ(GarageCamera::SetCameraId(5), nullptr);
+    driver.Wait(3);
+    EXPECT_LT(distance(Eye(), {11.25f, 0, 0}), 0.01f);
+}
+
+TEST(GarageScene, EveryRigKeepsTheCarInView)
+{
+    Driver driver;
+    EnterGarage(driver);
+    for (const int racerId : {10, 135, 440}) {
+        GarageRacer::LoadRacer(racerId);
+        for (const int rig : {0, 1, 2, 5, 6, 7}) {
+            ASSERT_NE(GarageCamera::SetCameraId(rig), nullptr);
+            driver.Wait(3);
+            const Vec3 roof = Camera::Main()->WorldToScreen(GarageRacer::racer->bluePrint.roof->Position());
+            EXPECT_TRUE((Rect{{}, Screen::Size()}.Contains(roof))) << "racer " << racerId << ", rig " << rig;
+        }
+    }
+}
+
+TEST(GarageScene, DraggingOrbitsAboveTheFloorAndTheNextRigDoesNotUnwindIt)
+{
+    Driver driver;
+    EnterGarage(driver);
+    driver.Wait(2);
+    for (int sweep = 0; sweep < 8; ++sweep)
+        driver.Drag({1200, 100}, {100, 600});
+    driver.Wait(2);
+    EXPECT_GT(Eye().y, 0.3f);
+    EXPECT_LT(Eye().y, 1.2f);
+
+    GarageCamera::SetCameraId(GarageCamera::Home);
+    float turned = 0;
+    for (int frame = 0; frame < 240; ++frame) {
+        const Vec3 before = Eye();
+        driver.Step();
+        turned += Angle(before, Eye());
+    }
+    EXPECT_LT(turned, 360);
+}
+
+TEST(GarageScene, TheCarOnShowIsRebuiltOnlyWhenNeeded)
+{
+    Driver driver;
+    EnterGarage(driver);
+    GarageRacer::LoadRacer(100);
+    const Ref<RacerPresenter> first = GarageRacer::racer;
+    GarageRacer::LoadRacer(100);
+    GarageRacer::LoadRacer(0, true);
+    driver.Step(2);
+    ASSERT_TRUE(first);
+    EXPECT_EQ(first->Owner().Position(), Vec3{});
+    EXPECT_EQ(first->GetComponentInChildren<RacerAudio>(), nullptr);
+
+    GarageRacer::LoadRacer(100, true);
+    driver.Step();
+    EXPECT_FALSE(first);
+    EXPECT_TRUE(GarageRacer::racer);
+
+    GarageRacer::LoadRacer(9999);
+    EXPECT_FALSE(GarageRacer::racer);
+}
+
+TEST(RacerPictures, OpaqueOnesAreCachedUntilRemoved)
+{
+    Driver driver;
+    const RacerCustomData look = RacerFactory::Racer::GetConfig(100)->DefaultRacerCustom();
+    const auto picture = [&](int id) { return GarageRacerImager::GetImageOpaque(id, look, 100.25f, 50); };
+    const Shared<Sprite> first = picture(100), other = picture(10);
+    EXPECT_EQ(first->Size(), Vec2(200, 100));
+    EXPECT_EQ(picture(100), first);
+
+    GarageRacerImager::RemoveImageOpaque(100);
+    EXPECT_NE(picture(100), first);
+    EXPECT_EQ(picture(10), other);
+    EXPECT_EQ(Scene::FindFirst<RacerPresenter>(), nullptr);
+}
+
+TEST(RacerPictures, ATransparentOneShowsThePaintOnNothing)
+{
+    Driver driver{{.hasGraphics = true}};
+    RacerCustomData look = RacerFactory::Racer::GetConfig(180)->DefaultRacerCustom();
+    look.SetBodyColor(610);
+    const Pixels pixels = GarageRacerImager::GetImageTransparent(180, look, 100, 70)->texture->Read();
+
+    int green = 0, clear = 0;
+    for (std::size_t at = 0; at < pixels.rgba.size(); at += 4) {
+        green += pixels.rgba[at + 3] == 255 && pixels.rgba[at + 1] > pixels.rgba[at] + 60;
+        clear += pixels.rgba[at + 3] == 0;
+    }
+    EXPECT_GT(green, 200 * 140 / 10);
+    EXPECT_GT(clear, 200 * 140 / 2);
+}
+
+} // namespace
