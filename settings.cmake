@@ -17,3 +17,10 @@ outpace_setting(text DeviceIdKey "r4Tq9-Xw2Lb7e" "Mixed into the device id; 13 c
 outpace_setting(text FirstSalt "Vd3_p8Kz1" "Mixed into the salt of signed JSON; 9 characters.")
 outpace_setting(text SecondSalt "m6Ys-0Hc5uRj2N" "Mixed into the salt of signed JSON; 14 characters.")
 outpace_setting(text ScramblingKey "G7w-Zp2eK9x_Qb4Tn8Lc1Vh5Ry3Ma6" "Scrambles preferences and saved files; 30 characters.")
+
+# For a platform with advert and analytics services. The desktop has none, and uses none of these four.
+outpace_setting(text InterstitialUnit "outpace-interstitial" "The ad unit of interstitials.")
+outpace_setting(text RewardedUnit "outpace-rewarded" "The ad unit of rewarded adverts.")
+outpace_setting(text AnalyticsGameKey "" "Names the game to the analytics service.")
+outpace_setting(text AnalyticsSecretKey "" "Signs what is sent to the analytics service.")
+outpace_setting(text MessengerLinkPrefix "https://t.me/" "Followed by a user name, the link to a messenger's page.")
