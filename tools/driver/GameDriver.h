@@ -1,0 +1,73 @@
+#pragma once
+
+#include "app/Startup.h"
+#include "core/screens/GameState.h"
+#include "driver/Driver.h"
+
+#include <atomic>
+
+/// What must outlive the driver's runtime.
+struct GameLaunch {
+    std::atomic<std::int64_t> serverSeconds;
+    Startup startup;
+};
+
+/// The whole game under a Driver, with its built-in server on the same controlled clock.
+class GameDriver : private GameLaunch, public Driver {
+public:
+    enum class Player {
+        /// A first launch, or whatever the folder holds.
+        AsSaved,
+        /// Past the whole journey, with every hint seen, a few cars and plenty of money.
+        Veteran
+    };
+
+    struct Options {
+        Player player = Player::Veteran;
+        Driver::Options driver;
+        /// The built-in server when empty.
+        std::string serverUrl;
+        /// Without this the constructor returns before the first frame.
+        bool waitsForHome = true;
+    };
+
+    GameDriver() : GameDriver{Options{}} {}
+    explicit GameDriver(const Options& options);
+
+    void Step(int frames = 1) override;
+    /// Lets time pass at a stroke, on the server too, as when the game was left alone.
+    void Skip(double seconds);
+    /// Waits until the please-wait overlay is gone and the panels have slid into place.
+    void Settle();
+    /// Closes every popup, also those that were queued.
+    void DismissPopups();
+
+    /// The top popup or else the current state, when it is a T.
+    template <class T> static Ref<T> Showing()
+    {
+        const Ref<Halvik::GameState> popup = Halvik::GameManager::CurrentPopup();
+        return dynamic_cast<T*>(popup ? popup.Get() : Halvik::GameManager::CurrentState().Get());
+    }
+
+    /// Waits until that screen is on top and has settled.
+    template <class T> Ref<T> WaitFor(float seconds = 30)
+    {
+        WaitUntil([] { return Showing<T>() != nullptr; }, TypeName<T>(), seconds);
+        const Ref<T> screen = Showing<T>();
+        Settle();
+        return screen;
+    }
+
+    /// Opens a state without the way that leads to it.
+    template <class T> Ref<T> Open()
+    {
+        const Ref<T> state = Base::gameManager()->OpenState<T>();
+        Settle();
+        return state;
+    }
+
+private:
+    void MakeVeteran();
+
+    std::int64_t serverSecondsAtStart;
+};
