@@ -26,6 +26,7 @@ constexpr int FramesPerSecond = 60;
 constexpr int ShortestUsername = 2;
 constexpr int NotEnoughCoinsMessage = 111144;
 
+/// In the order of the profile's amounts.
 enum class Currency { Gems, Coins };
 
 /// False only for a shortfall.
@@ -33,12 +34,15 @@ bool Spend(Currency currency, const std::string& gate, const std::string& item, 
 {
     if (value < 0)
         return true;
-    const bool isGems = currency == Currency::Gems;
-    if (value > 0 && !Profile::ComputeOut(gate, item, {isGems ? value : 0, isGems ? 0 : value})[isGems ? 0 : 1])
-        return false;
-    if (callback)
+    const auto slot = static_cast<std::size_t>(currency);
+    std::vector<int> amounts(2);
+    amounts[slot] = value;
+    bool isPaid = value == 0;
+    if (!isPaid)
+        Profile::ComputeOut(gate, item, [&](const Profile::Payment& paid) { isPaid = paid[slot]; }, amounts);
+    if (isPaid && callback)
         callback({});
-    return true;
+    return isPaid;
 }
 
 } // namespace

@@ -28,7 +28,8 @@ public:
 
     // Both call back before they return, and only when the price was paid. gate and item label it for analytics.
     /// Spends gems. With too few, the shop popup opens.
-    static void InitializeEnvironment(const std::string& gate, const std::string& item, int value, const OnPaid& callback);
+    static void InitializeEnvironment(const std::string& gate, const std::string& item, int value,
+                                      const OnPaid& callback);
     /// Spends coins. With too few, the player is offered the shop.
     static void InitializeLevel(const std::string& gate, const std::string& item, int value, const OnPaid& callback);
 

@@ -29,6 +29,7 @@ void AfterCodeLoaded()
 
 void BeforeFirstScene()
 {
+    Http::Initialize();
     Realtime::Radio::CreateInstance();
     Services::NativeServices::Get();
     GlobalAnalytics::OnInitialize();
@@ -68,8 +69,9 @@ void Startup::Launch(Runtime& runtime, const std::string& serverUrl)
         throw std::runtime_error{"the game's content is missing from " + Resources::Folder()};
 
     if (serverUrl.empty())
-        builtInServer = std::make_unique<Server>(Server::Options{
-            .dataFolder = Folders::Current().home + "/server", .contentFolder = Resources::Folder(), .clock = serverClock});
+        builtInServer = std::make_unique<Server>(Server::Options{.dataFolder = Folders::Current().home + "/server",
+                                                                 .contentFolder = Resources::Folder(),
+                                                                 .clock = serverClock});
     Online::SetOnlineDomain(builtInServer ? builtInServer->BaseUrl() : WithClosingSlash(serverUrl));
     Services::DesktopServices::isStoreOpen = builtInServer != nullptr;
     runtime.Boot({AfterCodeLoaded, BeforeFirstScene, AfterFirstScene});

@@ -1,13 +1,18 @@
 #include "driver/GameDriver.h"
 
-#include "realtime/Radio.h"
+#include "core/resources/ResourceFiles.h"
+#include "data/profile/Profile.h"
+#include "data/racers/RacerFactory.h"
+#include "engine/device/Preferences.h"
 #include "ui/popups/Popup_Loading.h"
-
-#include <thread>
 
 namespace {
 
 constexpr float PanelSeconds = 1.2f;
+constexpr int PastTheJourney = 100;
+// The veteran has every so manyth car of the catalogue, and drives this one of them.
+constexpr std::size_t CarsApart = 6;
+constexpr std::size_t DrivenCar = 4;
 
 } // namespace
 
@@ -55,4 +60,20 @@ void GameDriver::DismissPopups()
     }
 }
 
-void GameDriver::MakeVeteran() {}
+void GameDriver::MakeVeteran()
+{
+    Profile::SetTutorials(PastTheJourney);
+    Profile::SetTotalRaces(PastTheJourney);
+    Profile::SetNeedLanguage(false);
+    Profile::Grant("test", "veteran", 5'000, 500'000);
+
+    const auto& catalogue = RacerFactory::Racer::All();
+    for (std::size_t index = 0; index < catalogue.size(); index += CarsApart) {
+        Profile::Racers::AddCards(catalogue[index]->Id(), catalogue[index]->CardCount());
+        Profile::Racers::Unlock(catalogue[index]->Id());
+        Profile::Racers::SetCurrentId(index / CarsApart == DrivenCar ? catalogue[index]->Id()
+                                                                     : Profile::Racers::CurrentId());
+    }
+    for (const auto& hint : Halvik::ResourceFiles::FindAll("Tutorials", true))
+        Preferences::SetInt("Popup_Tutorial.Displayed." + hint.name, 1);
+}

@@ -43,14 +43,16 @@ public:
     void DismissPopups();
 
     /// The top popup or else the current state, when it is a T.
-    template <class T> static Ref<T> Showing()
+    template <class T>
+    static Ref<T> Showing()
     {
         const Ref<Halvik::GameState> popup = Halvik::GameManager::CurrentPopup();
         return dynamic_cast<T*>(popup ? popup.Get() : Halvik::GameManager::CurrentState().Get());
     }
 
     /// Waits until that screen is on top and has settled.
-    template <class T> Ref<T> WaitFor(float seconds = 30)
+    template <class T>
+    Ref<T> WaitFor(float seconds = 30)
     {
         WaitUntil([] { return Showing<T>() != nullptr; }, TypeName<T>(), seconds);
         const Ref<T> screen = Showing<T>();
@@ -59,7 +61,8 @@ public:
     }
 
     /// Opens a state without the way that leads to it.
-    template <class T> Ref<T> Open()
+    template <class T>
+    Ref<T> Open()
     {
         const Ref<T> state = Base::gameManager()->OpenState<T>();
         Settle();

@@ -3,7 +3,8 @@
 #include "driver/GameDriver.h"
 #include "gallery/Gallery.h"
 
-/// Adds a screen to the gallery, in both languages. The body finds a veteran's game at home, and leads it to the screen:
+/// Adds a screen to the gallery, in both languages. The body finds a veteran's game at home, and leads it to the
+/// screen:
 ///
 ///     GALLERY_SCREEN(State_Shop) { game.Open<State_Shop>(); }
 ///

@@ -8,7 +8,8 @@
 
 /// The game's analytics vocabulary, and the remote values that override its tuning.
 ///
-/// This layer does not know the race, so the race's operations take its mode: GlobalAnalytics::LevelStarted(RaceInfo::mode).
+/// This layer does not know the race, so the race's operations take its mode:
+/// GlobalAnalytics::LevelStarted(RaceInfo::mode).
 class GlobalAnalytics {
 public:
     static constexpr const char* logName = "[GlobalAnalytics]";
@@ -43,15 +44,25 @@ public:
     static constexpr const char* rc_shop_special_offer_wait_after_purchase = "shop_so_wap";
     static constexpr const char* rc_shop_special_offer_wait_after_discard = "shop_so_wad";
     static constexpr const char* rc_player_journey = "player_journey";
-    static constexpr std::array rc_all{rc_interstitial_delay, rc_tut_player_racer_id, rc_tut_teacher_racer_id,
-        rc_reward_racer_radius, rc_shop_special_offer_first_delay, rc_shop_special_offer_max_upgrade,
-        rc_shop_special_offer_wait_after_purchase, rc_shop_special_offer_wait_after_discard, rc_player_journey};
+    static constexpr std::array rc_all{rc_interstitial_delay,
+                                       rc_tut_player_racer_id,
+                                       rc_tut_teacher_racer_id,
+                                       rc_reward_racer_radius,
+                                       rc_shop_special_offer_first_delay,
+                                       rc_shop_special_offer_max_upgrade,
+                                       rc_shop_special_offer_wait_after_purchase,
+                                       rc_shop_special_offer_wait_after_discard,
+                                       rc_player_journey};
 
     /// Load-phase hook: reports every change of the profile's currencies from now on.
     static void OnInitialize();
 
     /// The name of a race mode, an upgrade or a kind of customisation, in lower case.
-    template <class Enum> static std::string Convert(Enum type) { return Text::ToLower(EnumName(type)); }
+    template <class Enum>
+    static std::string Convert(Enum type)
+    {
+        return Text::ToLower(EnumName(type));
+    }
 
     static int GetRemoteConfig(const std::string& key, int defaultValue);
     static float GetRemoteConfig(const std::string& key, float defaultValue);

@@ -14,7 +14,7 @@
 namespace Halvik::Services {
 namespace {
 
-using Localization::LocalKit;
+namespace LocalKit = Localization::LocalKit;
 
 constexpr std::string_view FileScheme = "file://";
 

@@ -4,8 +4,8 @@
 #include "engine/canvas/Button.h"
 #include "engine/canvas/Image.h"
 
-/// The card that stands in for a rewarded advert. Watching it to its end earns the reward; closing it in any way, or its
-/// destruction, does not.
+/// The card that stands in for a rewarded advert. Watching it to its end earns the reward; closing it in any way, or
+/// its destruction, does not.
 class Popup_Advert final : public Halvik::GameState {
 public:
     static constexpr float Duration = 3;
