@@ -195,6 +195,17 @@ TEST_F(CarTest, AnOpponentIsQuieterAndAShortNitroNeverLoops)
     }
 }
 
+TEST_F(CarTest, TheExhaustColourOfARecordTintsTheFlames)
+{
+    RacerCustomData look = RacerFactory::Racer::GetConfig(100)->DefaultRacerCustom();
+    look.SetExhaustColor(610);
+    RacerPresenter& car = RacerFactory::Racer::Create(100, &racer)->Setup().SetupCustom(look);
+    driver.Step(2);
+    const Ref<ParticleSystem> flames = car.GetComponentInChildren<ParticleSystem>();
+    EXPECT_EQ(flames->GetComponent<Renderer>()->SharedMaterial()->MainColor(), RacerFactory::Colors::GetById(610));
+    EXPECT_FALSE(flames->IsPlaying());
+}
+
 TEST_F(CarTest, ThePlateShowsElevenCharacters)
 {
     RacerPresenter& car = Build();

@@ -1,11 +1,14 @@
 #include "data/racers/RacerFactory.h"
+#include "core/helpers/CoreEx.h"
 #include "engine/render/Camera.h"
 #include "gallery/Gallery.h"
 #include "garage/scene/GarageCamera.h"
 #include "garage/scene/GarageRacer.h"
 #include "garage/scene/GarageRacerImager.h"
 #include "race/car/RacerPresenter.h"
+#include "race/car/RacerSkidSmoke.h"
 #include "race/world/GameMap.h"
+#include "race/world/road/RoadPresenter.h"
 
 namespace {
 
@@ -42,13 +45,91 @@ void SaveRacers(const Gallery& gallery, int rig, bool isTuned)
         GarageRacer::LoadRacer(config->Id());
         if (isTuned)
             GarageRacer::LoadRacer(RacerFactory::Racer::CreateRandomRacerProfile(config->Id(), 0, &random).get());
-        GarageCamera::radiusFactor *= 0.8f;
+        GarageCamera::radiusFactor *= 0.93f;
         pictures.push_back(FromRig(driver, rig));
     }
     gallery.SaveSheet(pictures, SheetColumns);
 }
 
+/// Something that keeps its place beside the camera while that drives along the road.
+struct Companion {
+    Ref<SceneObject> object;
+    Vec3 offset;
+};
+
+Ref<RacerPresenter> AddRacer(std::vector<Companion>& convoy, int id, Vec3 offset, Random& random)
+{
+    convoy.push_back({SceneObject::Create("Racer"), offset});
+    RacerCustomData look = RacerFactory::Racer::CreateRandomRacerProfile(id, 0, &random)->Custom();
+    look.SetZeonColor(RaceInfo::specs.nightMode ? look.BodyColor() : 0);
+    const Ref<RacerPresenter> car = RacerFactory::Racer::Create(id, convoy.back().object);
+    car->Setup().SetupCustom(look).SetLights(RaceInfo::specs.nightMode).autoWheelRotation = true;
+    car->Owner().AddComponent<RacerSkidSmoke>().Setup(*car);
+    CoreEx::ForEachSafe(car->parts, [](IRacerPart* part) { part->SetPlateText("Outpace"); });
+    return car;
+}
+
+void AddTraffic(std::vector<Companion>& convoy, Vec3 offset, Random& random)
+{
+    const auto models = Halvik::ResourceFiles::LoadAll<SceneObject>("TrafficCars", false);
+    SceneObject& vehicle = Instantiate(*CoreEx::RandomOne(models, random));
+    vehicle.Find("Body")->GetComponent<Renderer>()->GetMaterial()->SetMainColor(CoreEx::RandomOne(RacerFactory::Colors::AllColors(), random).color);
+    vehicle.Find("Body/Nights")->SetActive(RaceInfo::specs.nightMode);
+    convoy.push_back({vehicle, offset});
+}
+
+void Drive(Driver& driver, const std::vector<Companion>& convoy, float seconds)
+{
+    constexpr float Speed = 60;
+    for (float time = 0; time < seconds; time += driver.frameSeconds) {
+        RaceInfo::Player->position += Speed * driver.frameSeconds;
+        for (const auto& [object, offset] : convoy) {
+            Vec3 position, forward;
+            RoadPresenter::GetTransform(RaceInfo::Player->position + offset.z, position, forward);
+            object->SetPosition(position + Vec3{offset.x, offset.y, 0});
+            object->SetForward(forward);
+        }
+        driver.Step();
+    }
+}
+
+/// One racer on nitro, one in a skid and one changing gear, among traffic.
+Pixels OnTheRoad(Driver& driver, int mapId, int skyId, Random& random)
+{
+    RaceInfo::specs.skyId = static_cast<std::uint8_t>(skyId);
+    RaceInfo::Player->position = 0;
+    GameMap::LoadMapAsync(mapId, skyId, {});
+    driver.Wait(5.5f);
+
+    std::vector<Companion> convoy{{Camera::Main()->Owner(), {0.6f, 2.1f, -7}}};
+    const auto anyRacer = [&] { return CoreEx::RandomOne(RacerFactory::Racer::All(), random)->Id(); };
+    const Ref<RacerPresenter> burning = AddRacer(convoy, anyRacer(), {}, random);
+    const Ref<RacerPresenter> skidding = AddRacer(convoy, anyRacer(), {-3.4f, 0, 4}, random);
+    const Ref<RacerPresenter> shifting = AddRacer(convoy, anyRacer(), {3.6f, 0, 1}, random);
+    for (const Vec3& offset : {Vec3{6, 0, 9}, {-6, 0, 14}, {3, 0, 30}, {-3, 0, 70}, {6, 0, 150}})
+        AddTraffic(convoy, offset, random);
+    Drive(driver, convoy, 2);
+
+    CoreEx::ForEachSafe(burning->parts, [](IRacerPart* part) { part->StartNitors(); });
+    skidding->GetComponent<RacerSkidSmoke>()->SetEnabled(false);
+    skidding->GetComponent<RacerSkidSmoke>()->ActiveSkidSmoke(true, -30);
+    Drive(driver, convoy, 0.3f);
+    CoreEx::ForEachSafe(shifting->parts, [](IRacerPart* part) { part->Shifting(); });
+    Drive(driver, convoy, 0.12f);
+    return driver.Screenshot();
+}
+
 } // namespace
+
+GALLERY_EXHIBIT(CarsOnTheRoad)
+{
+    Driver driver{gallery.DriverOptions()};
+    Random random;
+    std::vector<Pixels> pictures;
+    for (const auto& [mapId, skyId] : {std::pair{0, 0}, {2, 3}, {1, 0}, {3, 4}})
+        pictures.push_back(OnTheRoad(driver, mapId, skyId, random));
+    gallery.SaveSheet(pictures, 2);
+}
 
 GALLERY_EXHIBIT(CarsFront)
 {

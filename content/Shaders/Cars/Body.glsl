@@ -43,7 +43,7 @@ uniform float _Reflection1, _SpecularAtten1, _SpecularPower1, _MetalPower1;
 vec3 Tint(int kind)
 {
     if (kind == Paint) return _DiffColor1.rgb;
-    if (kind == Glass) return _DiffColor1.rgb * mix(_DiffColor1.rgb, vec3(1.0), 0.25) * 0.85;
+    if (kind == Glass) return _DiffColor1.rgb * mix(_DiffColor1.rgb, vec3(1.0), 0.25) * 0.7;
     if (kind == HeadLamp) return _DiffColor2.rgb;
     return kind == Rim ? _DiffColor3.rgb : vec3(1.0);
 }
@@ -53,7 +53,8 @@ vec3 FallingLight(vec3 normal)
 #ifdef INDOORS
     return mix(ToLinear(uAmbientEquator), ToLinear(normal.y > 0.0 ? uAmbientSky : uAmbientGround), abs(normal.y)) + Sunlight(normal);
 #else
-    return Diffuse(normal);
+    // The road swallows what would light the lower panels, and that gives the body its form.
+    return Diffuse(normal) * min(0.92 + 0.55 * normal.y, 1.08);
 #endif
 }
 
@@ -87,11 +88,13 @@ vec3 Surroundings(vec3 direction)
     return mix(vec3(0.035, 0.035, 0.05), windows, clamp(height * 22.0 + 1.3, 0.0, 1.0)) + vec3(2.3, 2.4, 2.6) * max(ring, strip * 0.6);
 }
 #else
-// The sky, with a ragged skyline that slides along the panels as the car drives, and at night the street lamps.
+// The sky, with a bank of cloud and a ragged skyline that slide along the panels as the car drives, and at night the street lamps.
 vec3 Surroundings(vec3 direction)
 {
     float skyline = abs(fract(vPosition.z * 0.012 + direction.z * 1.3 + direction.x) - 0.5) * 0.22;
-    vec3 light = SkyColor(direction) * mix(0.4, 1.35, clamp((direction.y - skyline) * 30.0, 0.0, 1.0));
+    vec3 light = SkyColor(direction) * mix(0.2, 1.5, clamp((direction.y - skyline) * 30.0, 0.0, 1.0));
+    float cloud = clamp((0.13 - abs(direction.y - 0.5 - skyline * 1.6 - direction.x * 0.3)) * 14.0, 0.0, 1.0);
+    light += (SunRadiance() + ToLinear(uAmbientSky)) * (1.3 * cloud);
 #ifdef HV_NIGHTMODE
     float lamp = clamp(1.0 - abs(fract(vPosition.z * 0.025 + direction.z * 0.45) - 0.5) * 11.0, 0.0, 1.0);
     light += LampColor * (2.6 * lamp * clamp(1.0 - abs(direction.y - 0.55) * 3.0, 0.0, 1.0) + 0.08);

@@ -60,7 +60,7 @@ void main()
 #ifdef HV_TAKESHOT_TRANSPARENT
     oColor = vec4(_Color.rgb * sqrt(glow), max(dark, glow));
 #else
-    oColor = vec4(_Color.rgb * glow * 1.15, dark) * vClear;
+    oColor = vec4(_Color.rgb * glow * 0.95, dark) * vClear;
 #endif
 }
 #endif

@@ -35,7 +35,10 @@ vec3 Mirrored(vec2 ripple, float grazing)
 {
     vec2 place = vClip.xy / vClip.z * vec2(-0.5, 0.5) + 0.5;
     bool isOn = textureSize(_RflctTex, 0).x > 8;
-    return ToLinear(isOn ? textureLod(_RflctTex, place + ripple, 0.0).rgb : _Dusk.rgb * grazing * grazing);
+    // Two samples a little apart hide the picture's coarse pixels.
+    vec2 blur = vec2(0.5, 0.9) / vec2(textureSize(_RflctTex, 0));
+    vec3 picture = textureLod(_RflctTex, place + ripple - blur, 0.0).rgb + textureLod(_RflctTex, place + ripple + blur, 0.0).rgb;
+    return ToLinear(isOn ? picture * 0.5 : _Dusk.rgb * grazing * grazing);
 }
 
 float Line(float offset, float halfWidth, float pixel)
@@ -55,7 +58,7 @@ void main()
     float pixel = fwidth(radius);
     float pool = 1.0 / (1.0 + radius * radius * radius * 0.012);
     vec3 color = mix(ToLinear(_Color.rgb), ToLinear(_Pool.rgb), pool * mix(1.0, 0.55, clamp((radius - Stage) / pixel, 0.0, 1.0)));
-    color += Mirrored(vec2(0.0), grazing) * (0.08 + 0.2 * grazing * grazing);
+    color += Mirrored(vec2(0.0), grazing) * (0.03 + 0.24 * grazing * grazing * grazing);
     color *= 1.0 - 0.5 * Line((fract(radius / 2.2) - 0.5) * 2.2, 0.012, pixel) * step(Stage, radius);
     float fromRing = radius - Stage;
     color += ToLinear(_Ring.rgb) * (1.6 * Line(fromRing, 0.03, pixel) + 0.1 / (1.0 + fromRing * fromRing * 40.0));

@@ -98,7 +98,7 @@ MeshBuilder BuildPiece(const Piece& piece, Vec3 origin)
     constexpr float CentreLine = 0.005f;
     const Vec3 position = origin + piece.at;
     MeshBuilder mesh = Solid(piece).Rotate(piece.turn).Move(position).Repeat(piece.step, piece.count);
-    return std::abs(position.x) > CentreLine ? mesh.MirrorX() : mesh;
+    return std::abs(position.x) > CentreLine && !piece.single ? mesh.MirrorX() : mesh;
 }
 
 MeshBuilder BuildPieces(const std::vector<Piece>& pieces)

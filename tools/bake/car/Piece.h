@@ -30,8 +30,9 @@ struct Piece {
     std::vector<Vec3> path;
     int count = 1;
     Vec3 step{0};
+    bool single = false;  ///< it has no mirror image
     bool exhaust = false; ///< flames come out of it
-    HALVIK_RECORD(Piece, form, as, face, spot, at, turn, size, round, outline, path, count, step, exhaust)
+    HALVIK_RECORD(Piece, form, as, face, spot, at, turn, size, round, outline, path, count, step, single, exhaust)
 };
 
 /// The piece at `origin` + `at`. One that lies off the centre line comes with its mirror image.

@@ -14,6 +14,8 @@ namespace {
 /// RacerPresenter::SetLights keeps the night lights this far behind the tail.
 constexpr float NightLightsBehind = 0.75f;
 constexpr float BeamLength = 24;
+/// A flare floats just clear of its lamp, or the body would cut it.
+constexpr Vec3 FlareOffset{0, 0.02f, 0.09f};
 
 Vec3 NightLightsOrigin(const BodyDesign& design)
 {
@@ -53,8 +55,8 @@ override:
                        path, model.At("voice").AsInt(), FromData(model["horn"], 2), FromData(model["turbo"], false),
                        Yaml({design.width, height, design.length}), Yaml({0, height / 2, 0}), Yaml(body.hood),
                        Yaml(body.roof), Yaml(body.spoiler), Yaml(body.frontWheel), Yaml(body.rearWheel),
-                       Yaml(body.plate - Vec3(0, 0, 0.006f)), Yaml(body.headLamp + Vec3(0, 0.02f, 0.16f)),
-                       Yaml(body.headLamp * Vec3(-1, 1, 1) + Vec3(0, 0.02f, 0.16f)),
+                       Yaml(body.plate - Vec3(0, 0, 0.006f)), Yaml(body.headLamp + FlareOffset),
+                       Yaml(body.headLamp * Vec3(-1, 1, 1) + FlareOffset),
                        fmt::arg("nights", Yaml(NightLightsOrigin(design))), fmt::arg("exhausts", exhausts));
 }
 
