@@ -8,7 +8,6 @@
 #include "race/world/GameMap.h"
 
 #include <benchmark/benchmark.h>
-
 #include <malloc.h>
 
 namespace {

@@ -1,5 +1,5 @@
-#include "data/racers/RacerFactory.h"
 #include "core/helpers/CoreEx.h"
+#include "data/racers/RacerFactory.h"
 #include "engine/render/Camera.h"
 #include "gallery/Gallery.h"
 #include "garage/scene/GarageCamera.h"
@@ -73,7 +73,8 @@ void AddTraffic(std::vector<Companion>& convoy, Vec3 offset, Random& random)
 {
     const auto models = Halvik::ResourceFiles::LoadAll<SceneObject>("TrafficCars", false);
     SceneObject& vehicle = Instantiate(*CoreEx::RandomOne(models, random));
-    vehicle.Find("Body")->GetComponent<Renderer>()->GetMaterial()->SetMainColor(CoreEx::RandomOne(RacerFactory::Colors::AllColors(), random).color);
+    vehicle.Find("Body")->GetComponent<Renderer>()->GetMaterial()->SetMainColor(
+        CoreEx::RandomOne(RacerFactory::Colors::AllColors(), random).color);
     vehicle.Find("Body/Nights")->SetActive(RaceInfo::specs.nightMode);
     convoy.push_back({vehicle, offset});
 }

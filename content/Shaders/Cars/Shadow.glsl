@@ -58,7 +58,9 @@ void main()
     float glow = _Glow * (1.0 - smoothstep(-0.25, 0.92, outside));
     glow *= glow;
 #ifdef HV_TAKESHOT_TRANSPARENT
-    oColor = vec4(_Color.rgb * sqrt(glow), max(dark, glow));
+    // Drawn in, so that the edge of the picture does not cut it.
+    glow *= glow * glow;
+    oColor = vec4(_Color.rgb * glow, max(dark, glow));
 #else
     oColor = vec4(_Color.rgb * glow * 0.95, dark) * vClear;
 #endif

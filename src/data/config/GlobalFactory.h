@@ -10,7 +10,7 @@
 #include "engine/render/ParticleSystem.h"
 
 // These belong to higher layers. The function templates that name them are compiled only where they are called.
-class MapSky;
+struct MapSky;
 class TrafficCar;
 class UiRacerCard;
 

@@ -45,9 +45,9 @@ MeshBuilder NightGlow(const Body& body, float beamLength)
 {
     constexpr float AboveRoad = 0.05f;
     const Vec4 red(1, 0.1f, 0.05f, 1), warm(1, 0.93f, 0.76f, 0.3f);
-    const Vec3 tail(body.tailLamp.x, body.tailLamp.y, std::min(body.tailLamp.z, body.plate.z) - 0.06f);
+    const Vec3 tail(body.tailLamp.x, body.tailLamp.y, body.tailLamp.z - 0.12f);
     const Vec3 beam(body.headLamp.x, AboveRoad, body.headLamp.z + beamLength * 0.42f);
-    return Glow(tail, {0.5f, 0, 0}, {0, 0.32f, 0}, red * Vec4(1, 1, 1, 0.7f))
+    return Glow(tail, {0.44f, 0, 0}, {0, 0.28f, 0}, red * Vec4(1, 1, 1, 0.7f))
         .Add(Glow({tail.x, AboveRoad, tail.z - 0.4f}, {1.0f, 0, 0}, {0, 0, 1.3f}, red * Vec4(1, 1, 1, 0.22f)))
         .Add(Glow(beam, {1.2f + beamLength * 0.06f, 0, 0}, {0, 0, beamLength / 2}, warm));
 }
