@@ -1,5 +1,7 @@
 #include "server/game/store/Database.h"
 
+#include "engine/base/Files.h"
+
 namespace GameServer {
 namespace {
 
@@ -74,10 +76,18 @@ constexpr auto Schema = R"sql(
         UNIQUE (owner, friend));
 )sql";
 
+/// SQLite would make the file readable by everyone, and gives its journals the permissions that the file has.
+const std::string& MadeForOwnerOnly(const std::string& path)
+{
+    if (!Files::Exists(path))
+        Files::Write(path, "");
+    return path;
+}
+
 } // namespace
 
 Database::Database(const std::string& path)
-    : connection{path, SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE, BusyTimeoutMilliseconds}
+    : connection{MadeForOwnerOnly(path), SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE, BusyTimeoutMilliseconds}
 {
     connection.exec(Schema);
 }
