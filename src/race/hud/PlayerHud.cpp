@@ -1,0 +1,144 @@
+#include "race/hud/PlayerHud.h"
+
+#include "app/Game.h"
+#include "data/account/UiAvatarLoader.h"
+#include "data/config/GlobalConfig.h"
+#include "engine/canvas/Canvas.h"
+#include "engine/device/Preferences.h"
+#include "engine/render/Camera.h"
+#include "race/PlayerData.h"
+#include "race/car/RacerPresenter.h"
+#include "race/racers/PlayerPresenter.h"
+#include "ui/localization/LocalText.h"
+#include "ui/widgets/FlyingNumber.h"
+
+HALVIK_REGISTER(PlayerHud)
+
+namespace {
+
+constexpr std::string_view DisplayBoxKey = "PlayerHud.DisplayBox";
+
+/// A bell over the distance from the camera.
+float BoxAlpha(float distance)
+{
+    const Vec2 range = GlobalConfig::Race().hudFadeDistance;
+    const float fromMiddle = (distance - range.x - 1) / ((range.y - range.x) * 0.5f) - 1;
+    return Clamp01(1 - fromMiddle * fromMiddle);
+}
+
+/// The box grows in the world nearly as fast as perspective shrinks it. It does so in steps, since every size of a
+/// text is rasterised anew.
+float BoxScale(float distance)
+{
+    constexpr float FullSizeDistance = 10;
+    constexpr float Steps = 8;
+    const auto apparent = [](float d) { return (0.002f + Clamp01(d / 50) * 0.013f) / std::max(d, 1.0f); };
+    return std::round(std::min(apparent(distance) / apparent(FullSizeDistance), 1.0f) * Steps) / Steps;
+}
+
+} // namespace
+
+bool PlayerHud::DisplayBox()
+{
+    return Preferences::GetInt(DisplayBoxKey, 1) > 0;
+}
+
+void PlayerHud::SetDisplayBox(bool value)
+{
+    Preferences::SetInt(DisplayBoxKey, value ? 1 : 0);
+}
+
+void PlayerHud::DisplaySideNitros(Praise praise, bool sideLeft)
+{
+    if (!instance || instance->nitrosLabel.empty())
+        return;
+    Vec3 start = instance->nitrosLabelBasePos;
+    start.x = instance->player->Racer()->Size().x * (sideLeft ? -0.5f : 0.5f);
+    FlyingNumber& label = *instance->nitrosLabel[instance->nitorsLabelIndex++ % instance->nitrosLabel.size()];
+    label.Play(static_cast<int>(praise), start, start + Vec3{0, 0.5f, 0}, 1, 0.5f);
+}
+
+void PlayerHud::AttachToRacerAndSetOnRoof(SceneObject& subject) const
+{
+    constexpr float Clearance = 0.3f;
+    RacerPresenter& car = *player->Racer();
+    const float roofHeight = car.Owner().InverseTransformPoint(car.bluePrint.roof->Position()).y;
+    subject.SetParent(&car.Owner());
+    subject.SetLocalPosition({subject.LocalPosition().x, roofHeight + Clearance, subject.LocalPosition().z});
+}
+
+void PlayerHud::OnCreate()
+{
+    box->alpha = 0;
+}
+
+void PlayerHud::OnEnable()
+{
+    winnerObject->SetActive(false);
+    Halvik::Game::Events::OnRaceFinished.Add(*this, [this] { OnRaceFinished(); });
+}
+
+void PlayerHud::OnDisable()
+{
+    Halvik::Game::Events::OnRaceFinished.Remove(*this);
+}
+
+void PlayerHud::OnDestroy()
+{
+    if (overlay)
+        Destroy(overlay->Owner());
+}
+
+Task PlayerHud::Start()
+{
+    constexpr Vec3 BehindSpoiler{0, -0.1f, -0.2f};
+    player = GetComponentInParent<PlayerPresenter>();
+    const RaceInfo::PlayerInfo& info = player->Info();
+    RacerPresenter& car = *player->Racer();
+
+    // A canvas measures in screen pixels, so it cannot stay below something that moves.
+    overlay->Owner().SetParent(nullptr);
+    overlay->SetActive(true);
+    AttachToRacerAndSetOnRoof(*anchor);
+    for (const FlyingNumber* label : nitrosLabel)
+        label->Owner().SetParent(&car.Owner());
+    nitrosLabelBasePos = car.Owner().InverseTransformPoint(car.bluePrint.spoiler->Position()) + BehindSpoiler;
+
+    box->SetActive(DisplayBox() && !info.isPlayer);
+    if (info.isPlayer) {
+        instance = this;
+        co_return;
+    }
+    nameLabel->SetText(info.data->Name);
+    avatarLoader->Setup(info.data->Avatar);
+    // The start screen is still up until the race has its speeds.
+    co_await Until([] { return RaceInfo::specs.maxForwardSpeed > 0; });
+    while (player) {
+        RefreshBox();
+        co_await Seconds(0.1f);
+    }
+}
+
+void PlayerHud::RefreshBox()
+{
+    const float distance = Owner().Position().z - Camera::Main()->Owner().Position().z;
+    if (numberLabel)
+        numberLabel->text = std::to_string(player->Info().rank + 1);
+    box->alpha = BoxAlpha(distance);
+    box->Owner().SetLocalScale(Vec3{BoxScale(distance)});
+}
+
+void PlayerHud::LateUpdate()
+{
+    if (box->alpha <= 0 && !winnerObject->IsActiveSelf())
+        return;
+    const Vec3 point = Camera::Main()->WorldToScreen(anchor->Position());
+    marker->SetActive(point.z > 0);
+    marker->AsRect()->SetAnchoredPosition(Vec2{point} / overlay->ScaleFactor());
+}
+
+void PlayerHud::OnRaceFinished()
+{
+    if (player && player->Info().isPlayer && player->Info().stats.IsWinner())
+        winnerObject->SetActive(true);
+}
