@@ -19,12 +19,18 @@ int UiPlayingMission::Target() const
 {
     const RaceInfo::Mission& mission = RaceInfo::mission;
     switch (type) {
-    case Type::Timebase: return mission.isTimebase ? 1 : 0;
-    case Type::BeFirst: return mission.beTheFirst ? 1 : 0;
-    case Type::MaxCrashes: return mission.maxCrashs;
-    case Type::MaxViraj: return mission.maxViraj;
-    case Type::MaxOutpace: return mission.maxOutpace;
-    case Type::MaxOutpacePerfect: return mission.maxOutpacePerfect;
+    case Type::Timebase:
+        return mission.isTimebase ? 1 : 0;
+    case Type::BeFirst:
+        return mission.beTheFirst ? 1 : 0;
+    case Type::MaxCrashes:
+        return mission.maxCrashs;
+    case Type::MaxViraj:
+        return mission.maxViraj;
+    case Type::MaxOutpace:
+        return mission.maxOutpace;
+    case Type::MaxOutpacePerfect:
+        return mission.maxOutpacePerfect;
     }
     return 0;
 }
