@@ -58,6 +58,8 @@ void RemoteData::AfterRead()
     MendDivisor(dailyRaces, &DailyRaces::count);
     MendDivisor(stairyRaces, &StairyRaces::count);
     MendDivisor(storyRaces, &StoryRaces::count);
+    if (abTest.skillRange.valueX < 1)
+        abTest.skillRange.valueX = ABTest{}.skillRange.valueX;
 
     DropUnsound(specialPackages, "specialPackages");
     DropUnsound(combinedPackages, "combinedPackages");

@@ -1,0 +1,263 @@
+#include "data/account/Account.h"
+
+#include "core/helpers/Utilities.h"
+#include "core/screens/GameManager.h"
+#include "core/storage/Core.h"
+#include "data/DataFixture.h"
+#include "data/account/UiAvatarLoader.h"
+#include "data/config/GlobalConfig.h"
+#include "data/config/GlobalFactory.h"
+#include "data/profile/Profile.h"
+#include "data/server/Network.h"
+#include "engine/base/Files.h"
+#include "engine/device/Application.h"
+#include "server/Server.h"
+#include "ui/popups/Popup_Loading.h"
+
+namespace Online = Halvik::Online;
+using testing::HasSubstr;
+using testing::Not;
+
+namespace {
+
+/// The account against the real server.
+class Accounts : public DataFixture {
+protected:
+    Accounts()
+    {
+        Online::SetOnlineDomain(server.BaseUrl());
+        SceneObject::Create("Game").AddComponent<Halvik::GameManager>().Owner().AddComponent<Account>();
+    }
+
+    bool Login() { return Await(Account::Login).first; }
+    bool Upload() { return Await(Account::SyncWidthServer, true).first; }
+    static Account::LocalData Saved() { return Halvik::PrefsEx::GetObject<Account::LocalData>("Account.LocalData"); }
+
+    /// What a new installation on the same device starts with.
+    static void Reinstall()
+    {
+        Halvik::PrefsEx::ClearData();
+        Account::LoadFromLocal();
+    }
+
+    /// Another device's account, whose saved profile has reached that story level. The client holds its token.
+    Online::Profile::Data MakeOtherAccount(int storyLevel)
+    {
+        std::string token;
+        const std::string body = fmt::format(R"({{"game_id":"outpace-0001","device_id":"{}"}})", std::string(32, 'B'));
+        Web::Send({.url = server.BaseUrl() + "login.php", .body = body},
+                  [&](const WebReply& reply) { token = DataNode::ParseJson(reply.body)["data"].AsString(); });
+        driver.Step();
+        Online::Login(otherToken = token, {});
+        Store(fmt::format(R"({{"v": 85, "i": [0, 0, 0, 0, 0, 0, 0, 0, {}, 0, 0]}})", storyLevel));
+        return Await<Online::Profile::Data>(Online::Profile::Get).second;
+    }
+
+    void Store(const std::string& json)
+    {
+        ASSERT_TRUE(Await(Online::Userdata::Set, 0, 0, Halvik::Utilities::CompressString(json), "").first);
+    }
+
+    TemporaryFolder serverFolder;
+    Server server{{.dataFolder = serverFolder.Path(), .contentFolder = Files::ContentFolder()}};
+    std::string otherToken;
+};
+
+TEST_F(Accounts, AProfileOutlivesItsInstallation)
+{
+    EXPECT_FALSE(Upload());
+    EXPECT_FALSE(Login());
+    const std::string username = Account::Username();
+    EXPECT_EQ(username.size(), 6);
+    EXPECT_TRUE(Account::IsNewsUpdated());
+    EXPECT_THAT(GlobalConfig::RemoteConfig().realtime.address, testing::StartsWith("127.0.0.1:"));
+
+    Profile::Grant("test", "", 80, 25000);
+    EXPECT_TRUE(Upload());
+    requests.clear();
+    EXPECT_TRUE(Upload());
+    EXPECT_TRUE(Login());
+    EXPECT_EQ(requests.size(), 1);
+
+    Reinstall();
+    EXPECT_EQ(Profile::Coins(), 0);
+    EXPECT_TRUE(Login());
+    EXPECT_EQ(Account::Username(), username);
+    EXPECT_EQ(Profile::Coins(), 25000);
+    EXPECT_TRUE(Account::Synced());
+
+    for (const std::string& secret : {Saved().token, Account::Password(), Halvik::Core::DeviceId()})
+        EXPECT_THAT(log, Not(HasSubstr(secret)));
+    EXPECT_THAT(driver.TakeErrors(), testing::IsEmpty());
+}
+
+TEST_F(Accounts, APauseSaves)
+{
+    Profile::SetStoryLevel(3);
+    driver.SetPaused(true);
+    Profile::Reset();
+    Account::LoadFromLocal();
+    EXPECT_EQ(Profile::StoryLevel(), 3);
+}
+
+TEST_F(Accounts, AChangeDuringAnUploadIsNotTakenAsSynced)
+{
+    Login();
+    Account::SyncWidthServer(true);
+    Profile::SetStoryLevel(1);
+    Account::SaveToLocal();
+    driver.Step(3);
+    EXPECT_FALSE(Account::Synced());
+}
+
+TEST_F(Accounts, WithoutTheConfigurationNothingIsCalledUntilARetry)
+{
+    ScriptOutage("config.txt");
+    EXPECT_FALSE(Login());
+    EXPECT_EQ(CountRequests(".php"), 0);
+    Login();
+    EXPECT_FALSE(Account::Username().empty());
+}
+
+TEST_F(Accounts, AForcedUpdateEndsTheLoginUnanswered)
+{
+    Script("login.php", R"({"msg": "invalid_params", "data": "update"})");
+    Account::Login([](bool) { FAIL(); });
+    driver.Wait(1);
+    EXPECT_TRUE(Popup_Loading::ForceUpdate);
+}
+
+TEST_F(Accounts, ANewerGamesRecordIsNeverUploadedOver)
+{
+    Login();
+    Store(R"({"v": 86, "i": [0, 0, 0, 0, 0, 0, 0, 0, 9, 0, 0]})");
+    Reinstall();
+    requests.clear();
+    Login();
+    EXPECT_EQ(Profile::StoryLevel(), 0);
+    EXPECT_FALSE(Upload());
+    Account::LoadFromLocal();
+    EXPECT_FALSE(Upload());
+    EXPECT_EQ(CountRequests("data-set.php"), 0);
+
+    GlobalConfig::Instance().version = 86;
+    EXPECT_TRUE(Login());
+    EXPECT_EQ(Profile::StoryLevel(), 9);
+}
+
+TEST_F(Accounts, AfterInvalidAnotherAccountIsFetchedBeforeAnyUpload)
+{
+    const Online::Profile::Data other = MakeOtherAccount(7);
+    Login();
+    Profile::SetStoryLevel(1);
+    Script("login.php", R"({"msg": "invalid_params", "data": "invalid"})");
+    EXPECT_FALSE(Login());
+
+    const std::string otherLogin = fmt::format(R"({{"msg": "ok", "data": "{}"}})", otherToken);
+    Script("login.php", otherLogin);
+    ScriptOutage("profile-get.php");
+    EXPECT_FALSE(Login());
+    EXPECT_FALSE(Upload());
+
+    Script("login.php", otherLogin);
+    EXPECT_TRUE(Login());
+    EXPECT_EQ(Account::Username(), other.username);
+    EXPECT_EQ(Profile::StoryLevel(), 7);
+}
+
+TEST_F(Accounts, ATransferWipesTheDeviceAndBringsTheOtherProfile)
+{
+    const Online::Profile::Data other = MakeOtherAccount(7);
+    Login();
+    Profile::SetStoryLevel(1);
+    Profile::SetScore(1234);
+
+    Account::Transfer(other.username, "wrong");
+    driver.Wait(1);
+    Halvik::GameManager::CurrentPopup()->Back();
+    EXPECT_FALSE(Application::IsQuitRequested());
+
+    Account::Transfer(other.username, other.password);
+    driver.Wait(1);
+    EXPECT_FALSE(Upload());
+    Halvik::GameManager::CurrentPopup()->Back();
+    EXPECT_TRUE(Application::IsQuitRequested());
+    EXPECT_EQ(Profile::Score(), 1000);
+
+    Account::LoadFromLocal();
+    EXPECT_TRUE(Login());
+    EXPECT_EQ(Profile::StoryLevel(), 7);
+    EXPECT_THAT(log, Not(HasSubstr(other.password)));
+}
+
+TEST_F(Accounts, ScoresAndNamesReachTheLeaderboard)
+{
+    Login();
+    EXPECT_TRUE(Await(Network::SendNickname, "Roya").first);
+    Network::AddScore(25);
+    EXPECT_EQ(Profile::Score(), 1025);
+    driver.Step(3);
+    EXPECT_EQ(Await<Online::League::LeagueInfo>(Online::League::GetInfo, Network::LeagueName).second.score, 1025);
+    EXPECT_TRUE(Await(Network::SendPrizeResult).first);
+
+    const auto board = Await<Online::League::Leaderboard>(Network::GetTopPlayersAndLegends).second;
+    ASSERT_EQ(board.total.size(), 1);
+    EXPECT_EQ(board.total[0].nickname, "Roya");
+}
+
+TEST_F(Accounts, AnotherPlayerSeesUnlockedCarsWithTheirOwnMarks)
+{
+    Login();
+    const std::string owner = Account::Username();
+    Profile::Racers::Unlock(Profile::Racers::GetCurrentProfile()->Id());
+    Profile::Racers::AddCards(440, 1);
+    ASSERT_TRUE(Upload());
+
+    const std::string visitor = MakeOtherAccount(0).username;
+    EXPECT_TRUE(Await(Online::Social::Set, owner, std::vector<Online::Social::Change>{{100, 1, 1}}).first);
+    std::vector<Shared<Halvik::Network::PlayerInfoResponse>> infos;
+    for (const std::string& username : {owner, visitor}) {
+        Network::GetPlayerInfo(username, [&](const auto& info) { infos.push_back(info); });
+        driver.Step(3);
+    }
+    ASSERT_THAT(infos, testing::ElementsAre(testing::NotNull(), testing::IsNull()));
+    EXPECT_EQ(infos[0]->publicData.SelectedRacer(), 100);
+    EXPECT_EQ(infos[0]->publicData.rp.size(), 1);
+    const Online::Social::AssetData& car = infos[0]->socials.at(0);
+    EXPECT_EQ(car.asset_id, 100);
+    EXPECT_TRUE(car.wasViewd && car.myLike && car.LikeChange() == 0);
+
+    const auto friendship = Await<Online::Friends::Friendship>(Online::Friends::Add, owner);
+    EXPECT_EQ(friendship.second.username, owner);
+}
+
+TEST_F(Accounts, AnAvatarIsDownloadedOnceAndNeverReplacesALaterOne)
+{
+    const auto make = [] {
+        SceneObject& object = SceneObject::Create("Avatar");
+        auto& loader = object.AddComponent<UiAvatarLoader>();
+        *FieldsOf(loader).front().As<Ref<Image>>() = object.AddComponent<Image>();
+        return Ref{loader};
+    };
+    std::vector<bool> answers;
+    const auto note = [&](bool ok) { answers.push_back(ok); };
+
+    const Ref<UiAvatarLoader> gone = make();
+    DestroyImmediately(gone->Setup(1, note).Owner());
+    const Ref<UiAvatarLoader> widget = make();
+    const Image& image = *widget->GetComponent<Image>();
+    widget->Setup(2, note).Setup(0, note);
+    driver.Step(2);
+    EXPECT_EQ(image.sprite, GlobalFactory::Instance().defaultAvatar);
+    EXPECT_TRUE(answers.empty());
+
+    widget->Setup(999, note);
+    driver.Step(2);
+    widget->SetupWithDelay(3, 1, note);
+    driver.Wait(0.4f);
+    EXPECT_THAT(answers, testing::ElementsAre(false, true));
+    EXPECT_EQ(CountRequests("avatars/1.jpg"), 1);
+    EXPECT_EQ(image.sprite->texture->Read().rgba, Pixels::Decode(*Resources::ReadFile("Server/avatars/1.jpg"))->rgba);
+}
+
+} // namespace
