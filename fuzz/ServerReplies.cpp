@@ -9,8 +9,7 @@
 #include "data/server/Network.h"
 #include "engine/device/Folders.h"
 #include "engine/scene/Task.h"
-
-#include "../tools/driver/TemporaryFolder.h"
+#include "driver/TemporaryFolder.h"
 
 namespace {
 

@@ -9,6 +9,7 @@
 #include "data/config/GlobalFactory.h"
 #include "data/profile/Profile.h"
 #include "data/server/Network.h"
+#include "driver/KitStage.h"
 #include "engine/base/Files.h"
 #include "engine/device/Application.h"
 #include "server/Server.h"
@@ -26,7 +27,7 @@ protected:
     Accounts()
     {
         Online::SetOnlineDomain(server.BaseUrl());
-        SceneObject::Create("Game").AddComponent<Halvik::GameManager>().Owner().AddComponent<Account>();
+        ShowKitStage(driver).AddComponent<Account>();
     }
 
     bool Login() { return Await(Account::Login).first; }
@@ -257,7 +258,9 @@ TEST_F(Accounts, AnAvatarIsDownloadedOnceAndNeverReplacesALaterOne)
     driver.Wait(0.4f);
     EXPECT_THAT(answers, testing::ElementsAre(false, true));
     EXPECT_EQ(CountRequests("avatars/1.jpg"), 1);
-    EXPECT_EQ(image.sprite->texture->Read().rgba, Pixels::Decode(*Resources::ReadFile("Server/avatars/1.jpg"))->rgba);
+    const Pixels picture = Pixels::Decode(Resources::ReadFile("Server/avatars/1.jpg").value()).value();
+    EXPECT_EQ(image.sprite->texture->Read().rgba, picture.rgba);
+    EXPECT_EQ(UiAvatarLoader::LoadFromFile(1)->Read().rgba, picture.rgba);
 }
 
 } // namespace

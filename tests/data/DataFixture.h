@@ -14,6 +14,7 @@ protected:
     {
         Log::SetPrintLevel(Log::Level::Error);
         Halvik::Localization::LocalKit::OnRuntimeInitialize();
+        Halvik::Localization::LocalKit::SetLanguageIndex(Halvik::Localization::LocalKit::English, false);
         Halvik::Online::SetOnlineDomain("http://127.0.0.1:1");
         Web::Intercept([this](const WebRequest& request) { return Answer(request); });
     }

@@ -34,6 +34,21 @@ std::string CacheKey(int id)
     return fmt::format("avatars_{}", id);
 }
 
+/// The pictures that this run has seen. Parsing a saved one takes several frames, and lists show the same few often.
+std::map<int, Pixels> seen;
+
+Shared<Texture> Remember(int id, Shared<Texture> texture)
+{
+    if (texture)
+        seen[id] = texture->Read();
+    return texture;
+}
+
+Shared<Texture> Recall(int id)
+{
+    return seen.contains(id) ? Texture::Create(seen[id]) : Remember(id, UiAvatarLoader::LoadFromFile(id));
+}
+
 } // namespace
 
 UiAvatarLoader& UiAvatarLoader::Setup(int index, Callback callback)
@@ -77,13 +92,13 @@ Task UiAvatarLoader::SetupLater(float seconds, int index, Callback callback)
 void UiAvatarLoader::LoadImage(int index, Callback callback)
 {
     const int request = ++requests;
-    if (const Shared<Texture> cached = LoadFromFile(index))
+    if (const Shared<Texture> cached = Recall(index))
         return Finish(cached, callback);
     ShowIndicator(true);
     GetRemoteTexture(
         index, [self = Ref{this}, request, index, callback = std::move(callback)](const Shared<Texture>& texture) {
-            if (texture)
-                SaveToFile(index, *texture);
+            if (texture && !seen.contains(index))
+                SaveToFile(index, *Remember(index, texture));
             if (self && self->requests == request)
                 self->Finish(texture, callback);
         });
