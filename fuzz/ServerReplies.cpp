@@ -7,9 +7,9 @@
 #include "data/config/News.h"
 #include "data/profile/Profile.h"
 #include "data/server/Network.h"
+#include "driver/TemporaryFolder.h"
 #include "engine/device/Folders.h"
 #include "engine/scene/Task.h"
-#include "driver/TemporaryFolder.h"
 
 namespace {
 
@@ -79,16 +79,18 @@ std::vector<Sample> Prepare(const std::string& folder)
 {
     Log::SetPrintLevel(Log::Level::Error);
     Folders::Current() = Folders::Locate(folder, "fuzz");
-    const std::string publicProfile = Halvik::Utilities::CompressString(fmt::format(R"({{"i":[100,3],"rp":[{}]}})", Car));
-    return {
-        {UseConfiguration, R"({"fuel":{"count":1,"time":1},"storyRaces":{"count":1},"drivers":[{"index":3}],)"
-                           R"("specialPackages":[{"discount":99,"racerIds":{"x":10,"y":20,"z":30}}]})"},
-        {UseNews, R"({"list":[{"number":2147483647,"reward":1,"message":"\u0622"},{"google":false}]})"},
-        {UseProfile, fmt::format(R"({{"v":74,"t":-9223372036854775807,"i":[0,0,100,0,0,0,73,0,0,0],"dr":[1],)"
-                                 R"("ci":[{{"k":1,"v":2,"c":3}}],"rp":[{}],"p":["N1"]}})", Car)},
-        {UseReply, fmt::format(R"({{"msg":"ok","data":{{"data":"{}","assets":[{{"asset":"r25"}}],"likes":[]}}}})", publicProfile)},
-        {UseReply, R"({"msg":"ok","data":{"total":[{"username":"abcdef","score":1000,"rank":1}]}})"},
-        {UseReply, R"({"msg":"ok","data":"token\u0020text"})"}};
+    const std::string publicProfile =
+        Halvik::Utilities::CompressString(fmt::format(R"({{"i":[100,3],"rp":[{}]}})", Car));
+    return {{UseConfiguration, R"({"fuel":{"count":1,"time":1},"storyRaces":{"count":1},"drivers":[{"index":3}],)"
+                               R"("specialPackages":[{"discount":99,"racerIds":{"x":10,"y":20,"z":30}}]})"},
+            {UseNews, R"({"list":[{"number":2147483647,"reward":1,"message":"\u0622"},{"google":false}]})"},
+            {UseProfile, fmt::format(R"({{"v":74,"t":-9223372036854775807,"i":[0,0,100,0,0,0,73,0,0,0],"dr":[1],)"
+                                     R"("ci":[{{"k":1,"v":2,"c":3}}],"rp":[{}],"p":["N1"]}})",
+                                     Car)},
+            {UseReply, fmt::format(R"({{"msg":"ok","data":{{"data":"{}","assets":[{{"asset":"r25"}}],"likes":[]}}}})",
+                                   publicProfile)},
+            {UseReply, R"({"msg":"ok","data":{"total":[{"username":"abcdef","score":1000,"rank":1}]}})"},
+            {UseReply, R"({"msg":"ok","data":"token\u0020text"})"}};
 }
 
 } // namespace

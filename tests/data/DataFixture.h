@@ -25,7 +25,8 @@ protected:
         const auto failure = status == 0    ? WebReply::Failure::Connection
                              : status < 400 ? WebReply::Failure::None
                                             : WebReply::Failure::Protocol;
-        script.emplace_back(std::move(urlPart), WebReply{.failure = failure, .status = status, .body = std::move(body)});
+        script.emplace_back(std::move(urlPart),
+                            WebReply{.failure = failure, .status = status, .body = std::move(body)});
     }
 
     /// Fails every attempt of one call.

@@ -59,14 +59,17 @@ TEST_F(Profiles, ACarIsOwnedThenDrivableThenUnlocked)
 TEST_F(Profiles, ANewRecordIsStampedWhenItIsWritten)
 {
     Profile::SetDriver(3, 9'007'199'254'740'993);
-    EXPECT_EQ(ToJson(Profile::Data()),
-              R"({"netdata":{"v":85,"t":1799150400,"i":[0,0,0,0,0,0,0,0,0,0,0],"dr":[0,0,0,9007199254740993],)"
-              R"("ci":[{"k":0,"v":0,"c":0},{"k":0,"v":0,"c":0},{"k":0,"v":0,"c":0},{"k":0,"v":0,"c":0}],"rp":[],"p":[]}})");
+    EXPECT_EQ(
+        ToJson(Profile::Data()),
+        R"({"netdata":{"v":85,"t":1799150400,"i":[0,0,0,0,0,0,0,0,0,0,0],"dr":[0,0,0,9007199254740993],)"
+        R"("ci":[{"k":0,"v":0,"c":0},{"k":0,"v":0,"c":0},{"k":0,"v":0,"c":0},{"k":0,"v":0,"c":0}],"rp":[],"p":[]}})");
 }
 
 TEST_F(Profiles, OlderAndShortRecordsAreCompleted)
 {
-    const auto read = [](const std::string& json) { Profile::Data().netdata = FromJson<ProfileData::NetData>(json).value(); };
+    const auto read = [](const std::string& json) {
+        Profile::Data().netdata = FromJson<ProfileData::NetData>(json).value();
+    };
     read(R"({"i": [0, 0, 0, 0, 0, 0, 73, 0, 0, 0], "dr": [5], "ci": null, "p": null})");
     EXPECT_EQ(Profile::SkillOffset(), 50);
     EXPECT_EQ(Profile::GetDriver(3), 0);

@@ -170,7 +170,9 @@ void PlayNetwork::Connect(Action onConnected, std::function<void(Error)> onError
     Radio::SetPlayerActiveTimeout(LinkTimeout);
     Radio::SetPlayerDestoryTimeout(LinkTimeout);
     const std::string& address = GlobalConfig::RemoteConfig().realtime.address;
-    Radio::Connect(address, Halvik::Core::DeviceId(), [guessedOffset = Radio::ClockOffset()] {
+    // The device id logs the player in, and datagrams travel in the clear.
+    const std::string roomsId = Halvik::Core::ComputeMD5(Halvik::Core::DeviceId(), "rooms");
+    Radio::Connect(address, roomsId, [guessedOffset = Radio::ClockOffset()] {
         // The start instant was set before the server had told its time.
         session.startTime += static_cast<uint64_t>(Radio::ClockOffset()) - static_cast<uint64_t>(guessedOffset);
         OnConnectedToMaster();
