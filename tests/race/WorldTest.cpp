@@ -5,6 +5,7 @@
 #include "engine/render/RenderSettings.h"
 #include "race/RaceInfo.h"
 #include "race/StableRandom.h"
+#include "race/camera/RacerCamera.h"
 #include "race/world/GameMap.h"
 #include "race/world/post/MobilePostProcessing.h"
 #include "race/world/props/ReflectionProbUpdater.h"
@@ -169,6 +170,23 @@ TEST_F(WorldTest, TheProbeFollowsTheFrameRate)
                   std::tuple(isEnabled, resolution, refresh))
             << fps;
     }
+}
+
+TEST_F(WorldTest, ThePictureFadesInAndThenBlursOnlyWithNitro)
+{
+    Load(0, Sky::Day);
+    const MobilePostProcessing& effect = *Scene::FindFirst<MobilePostProcessing>();
+    RacerCamera::isUsingNitors = true;
+    driver.Wait(2.5f);
+    EXPECT_EQ(effect.VignetteAmount, 1);
+    EXPECT_EQ(effect.BlurAmount, 0);
+
+    driver.Wait(3);
+    EXPECT_TRUE(effect.Blur && effect.Distortion && !effect.Vignette);
+    EXPECT_EQ(effect.BlurAmount, 0.6f);
+    RacerCamera::isUsingNitors = false;
+    driver.Wait(1.1f);
+    EXPECT_FALSE(effect.HasWork());
 }
 
 TEST(PostProcessingTest, EveryEffectChangesThePictureAndNoneLeavesItAlone)

@@ -7,6 +7,7 @@ properties:
   _Color: "#000000"  # of the underglow
   _Glow: 0
   _Height: 1.3       # of the vehicle
+  _Lift: 0           # how far below the road the object hangs
 keywords: [HV_NIGHTMODE, HV_TAKESHOT_TRANSPARENT]
 */
 // The contact shadow and underglow, on a quad whose object is scaled to the vehicle. Both are worked out in metres from
@@ -18,6 +19,7 @@ uniform float _Glow;
 
 #ifdef VERTEX
 uniform float _Height;
+uniform float _Lift;
 out vec2 vPoint;
 out float vClear;
 flat out vec4 vOutline; // half size, and how far the sun draws the shadow out
@@ -34,6 +36,7 @@ void main()
     vec2 side = sign(aPosition.xy);
     vPoint = side * (vOutline.xy + 0.3 + 0.65 * _Glow + max(side * vOutline.zw, 0.0));
     vec4 position = uModel * vec4(vPoint.x / size.x, 0.0, vPoint.y / size.y, 1.0) + vec4(0.0, AboveRoad, 0.0, 0.0);
+    position += normalize(uModel[1]) * _Lift;
     vClear = 1.0 - Fog(position.xyz).a;
     gl_Position = uViewProjection * position;
 }

@@ -1,6 +1,6 @@
 #include "race/world/GameMap.h"
 
-#include "core/resources/ResourceFiles.h"
+#include "data/config/GlobalFactory.h"
 #include "engine/base/Types.h"
 #include "engine/render/Graphics.h"
 #include "engine/scene/Scene.h"
@@ -46,7 +46,7 @@ Ref<GameMap> GameMap::Current()
 void GameMap::LoadMapAsync(int mapId, int skyId, Action callback)
 {
     current = nullptr;
-    sky = Halvik::ResourceFiles::Load<MapSky>("Skys/" + std::to_string(skyId), mapId);
+    sky = GlobalFactory::Skys::Load(mapId, skyId);
     Scene::Load(Clamp(mapId + FirstRaceScene, HomeScene, Scene::Count() - 1));
     Tasks::Start(CallWhenStarted(std::move(callback)));
 }
