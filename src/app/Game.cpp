@@ -11,6 +11,7 @@
 #include "engine/device/Application.h"
 #include "engine/device/Device.h"
 #include "engine/scene/Scene.h"
+#include "garage/scene/GarageRacerImager.h"
 #include "race/world/GameMap.h"
 #include "services/ads/Ad.h"
 #include "services/consent/Services_CMP_ATT.h"
@@ -103,7 +104,7 @@ void Game::Login()
         // An account from an earlier launch plays on offline.
         if (!isLoggedIn && !CoreEx::HasContent(Account::Username(), ShortestUsername))
             return Popup_Loading::DisplayRetryButton([this] { Login(); });
-        StartTask(Welcome());
+        GarageRacerImager::LoadCache(Guarded(*this, [this] { StartTask(Welcome()); }));
     }));
 }
 

@@ -119,6 +119,22 @@ TEST(RacerPictures, OpaqueOnesAreCachedUntilRemoved)
     EXPECT_EQ(Scene::FindFirst<RacerPresenter>(), nullptr);
 }
 
+TEST(RacerPictures, TheLoginPassCachesEveryThumbnail)
+{
+    Driver driver;
+    bool isDone = false;
+    GarageRacerImager::LoadCache([&] { isDone = true; });
+    driver.WaitUntil([&] { return isDone; }, "the thumbnails");
+
+    const int filesRead = Resources::FilesRead();
+    for (const Ref<RacerConfig>& config : RacerFactory::Racer::All()) {
+        RacerCustomData otherLook = config->DefaultRacerCustom();
+        otherLook.SetVinyl(270);
+        GarageRacerImager::GetImageOpaque(config->Id(), otherLook, 250, 175);
+    }
+    EXPECT_EQ(Resources::FilesRead(), filesRead);
+}
+
 TEST(RacerPictures, ATransparentOneShowsThePaintOnNothing)
 {
     Driver driver{{.hasGraphics = true}};

@@ -3,6 +3,7 @@
 #include "core/helpers/TransformEx.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/render/LensFlare.h"
+#include "race/camera/RacerCamera.h"
 #include "race/car/RacerEngine.h"
 
 // Setting up and the link to the race. RacerPresenterLooks.cpp has the customisation.
@@ -30,10 +31,8 @@ RacerPresenter& RacerPresenter::Setup()
 
 RacerPresenter& RacerPresenter::SetupCameras()
 {
-    const TypeInfo* rig = TypeInfo::Find("RacerCamera");
-    for (Component* component : Owner().GetComponentsInChildren<Component>(Search::IncludeInactive))
-        if (rig && component->ClassId() == *rig->id)
-            Destroy(component->Owner());
+    for (RacerCamera* rig : Owner().GetComponentsInChildren<RacerCamera>(Search::IncludeInactive))
+        Destroy(rig->Owner());
     return *this;
 }
 

@@ -44,12 +44,12 @@ size_t FlankPoints(Detail detail)
 /// Closes a section with a grid whose rows continue the flank's points and whose columns continue the top's.
 MeshBuilder EndFace(const std::vector<Vec3>& section, size_t flankPoints)
 {
-    const Vec3 foot = section.front(), corner = section[flankPoints - 1];
+    const Vec3 &foot = section.front(), &corner = section[flankPoints - 1];
     Shapes::Sections columns;
     for (size_t top = flankPoints - 1; top < section.size(); ++top) {
         std::vector<Vec3>& column = columns.emplace_back();
         for (size_t row = 0; row < flankPoints; ++row) {
-            const Vec3 flank = section[row];
+            const Vec3& flank = section[row];
             const float height = (flank.y - foot.y) / (corner.y - foot.y);
             column.emplace_back(flank.x * section[top].x / corner.x, flank.y + (section[top].y - corner.y) * height,
                                 flank.z);

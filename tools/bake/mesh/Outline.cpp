@@ -26,9 +26,9 @@ const T& After(const std::vector<T>& ring, size_t i)
 
 bool IsEar(const Outline& outline, const std::vector<size_t>& ring, size_t i)
 {
-    const Vec2 a = outline[Before(ring, i)], b = outline[ring[i]], c = outline[After(ring, i)];
+    const Vec2 &a = outline[Before(ring, i)], &b = outline[ring[i]], &c = outline[After(ring, i)];
     return Turn(a, b, c) >= 0 && std::ranges::none_of(ring, [&](size_t other) {
-               const Vec2 p = outline[other];
+               const Vec2& p = outline[other];
                return p != a && p != b && p != c && Turn(a, b, p) >= 0 && Turn(b, c, p) >= 0 && Turn(c, a, p) >= 0;
            });
 }
@@ -56,7 +56,7 @@ Outline Rounded(const Outline& outline, float radius, int steps)
         return outline;
     Outline rounded;
     for (size_t i = 0; i < outline.size(); ++i) {
-        const Vec2 corner = outline[i];
+        const Vec2& corner = outline[i];
         const auto toward = [&](Vec2 other) {
             return glm::mix(corner, other, std::min(0.48f, radius / glm::distance(corner, other)));
         };
