@@ -93,6 +93,13 @@ void ClearData()
 {
     Files::EmptyFolder(Folders::Current().data);
     Files::EmptyFolder(Folders::Current().cache);
+    OnDataCleared()();
+}
+
+Event<>& OnDataCleared()
+{
+    static Event<> event;
+    return event;
 }
 
 } // namespace Halvik::PrefsEx

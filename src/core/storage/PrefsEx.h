@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/base/Event.h"
 #include "engine/base/Fields.h"
 
 /// What the game keeps on the device: preferences under scrambled names, and records in scrambled files. Nothing here
@@ -49,5 +50,7 @@ T GetObject(std::string_view key, T defaultValue = {})
 void Delete(std::string_view key);
 /// Empties the data and cache folders. The preferences stay.
 void ClearData();
+/// Raised by ClearData, so that what is held in memory is not saved back.
+Event<>& OnDataCleared();
 
 } // namespace Halvik::PrefsEx

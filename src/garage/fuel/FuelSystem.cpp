@@ -1,0 +1,80 @@
+#include "garage/fuel/FuelSystem.h"
+
+#include "core/helpers/ButtonEx.h"
+#include "core/screens/GameManager.h"
+#include "data/config/GlobalConfig.h"
+#include "data/profile/Profile.h"
+#include "garage/fuel/Popup_FuelTimerSkip.h"
+#include "ui/console/ConsoleCommands.h"
+
+namespace {
+
+constexpr Color EmptyColor{1, 0, 0, 1};
+
+void OfferRefill()
+{
+    Base::gameManager()->OpenPopup<Popup_FuelTimerSkip>()->Setup(FuelSystem::Compute);
+}
+
+} // namespace
+
+HALVIK_REGISTER(FuelSystem)
+HALVIK_CONSOLE_COMMAND(FuelSystem::FuelWaste, "fuel", "waste", " Decrease fuel count")
+
+int FuelSystem::Compute(int step)
+{
+    if (step != 0) {
+        Profile::SetFuel(static_cast<int>(Clamp(std::int64_t{Profile::Fuel()} + step, 0, Profile::FuelCapacity())));
+        onChanged();
+    }
+    return Profile::Fuel();
+}
+
+int FuelSystem::RefillInterval()
+{
+    return std::max(1, GlobalConfig::RemoteConfig().fuel.time);
+}
+
+void FuelSystem::UpdateTimer(int remainTime)
+{
+    UpdateFuelCountText();
+    if (remainTime > 0)
+        return;
+    const int interval = RefillInterval();
+    Compute(1 + std::min(-remainTime / interval, FullTank));
+    StartTimer(interval + remainTime % interval);
+}
+
+void FuelSystem::SetInteractable(bool value)
+{
+    ButtonEx::SetInteractable(button, value);
+}
+
+void FuelSystem::UpdateFuelCountText()
+{
+    if (!fuelCountText)
+        return;
+    const int fuel = Compute(0);
+    fuelCountText->SetFormatedText(fuel, Profile::FuelCapacity());
+    fuelCountText->SetColor(fuel > 0 ? Color::White : EmptyColor);
+}
+
+void FuelSystem::OnCreate()
+{
+    button->onClick.Add(*this, [this] { OnPressed(); });
+}
+
+void FuelSystem::OnEnable()
+{
+    onChanged.Add(*this, [this] { UpdateFuelCountText(); });
+    TimerPresenter::OnEnable();
+}
+
+void FuelSystem::OnPressed() const
+{
+    const int fuel = Compute(0);
+    if (fuel > 0 && onClick)
+        onClick();
+    else if (fuel < Profile::FuelCapacity())
+        OfferRefill();
+}

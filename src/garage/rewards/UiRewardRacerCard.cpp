@@ -1,0 +1,23 @@
+#include "garage/rewards/UiRewardRacerCard.h"
+
+#include "core/audio/AudioManager.h"
+#include "data/config/GlobalFactory.h"
+
+HALVIK_REGISTER(UiRewardRacerCard)
+
+UiRewardRacerCard& UiRewardRacerCard::Setup(int racerId, int count)
+{
+    face->Setup(racerId, count);
+    openButton->onClick.Add(*this, [this] { OpenIt(); });
+    return *this;
+}
+
+void UiRewardRacerCard::OpenIt()
+{
+    constexpr int TurnAnimation = 1;
+    if (std::exchange(isTurned, true))
+        return;
+    openButton->SetEnabled(false);
+    DelayCall(animator->PlayById(TurnAnimation)->Length(), [this] { isOpened = true; });
+    AudioManager::PlaySound(GlobalFactory::Sounds().openedCard);
+}
