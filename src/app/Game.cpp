@@ -12,6 +12,7 @@
 #include "engine/device/Device.h"
 #include "engine/scene/Scene.h"
 #include "garage/scene/GarageRacerImager.h"
+#include "garage/shop/ShopLogic.h"
 #include "race/world/GameMap.h"
 #include "services/ads/Ad.h"
 #include "services/consent/Services_CMP_ATT.h"
@@ -65,14 +66,18 @@ void Game::LoadMap(int mapId, int skyId, Action callback)
 
 void Game::InitializeEnvironment(const std::string& gate, const std::string& item, int value, const OnPaid& callback)
 {
-    Spend(Currency::Gems, gate, item, value, callback);
+    if (!Spend(Currency::Gems, gate, item, value, callback))
+        ShopLogic::OpenPopupShop(true);
 }
 
 void Game::InitializeLevel(const std::string& gate, const std::string& item, int value, const OnPaid& callback)
 {
     if (Spend(Currency::Coins, gate, item, value, callback))
         return;
-    Instance()->OpenPopup<Popup_Confirm>()->Setup(NotEnoughCoinsMessage, true, true, {});
+    Instance()->OpenPopup<Popup_Confirm>()->Setup(NotEnoughCoinsMessage, true, true, [](bool isOk) {
+        if (isOk)
+            ShopLogic::OpenStateShop(0);
+    });
 }
 
 void Game::OnCreate()
@@ -104,7 +109,8 @@ void Game::Login()
         // An account from an earlier launch plays on offline.
         if (!isLoggedIn && !CoreEx::HasContent(Account::Username(), ShortestUsername))
             return Popup_Loading::DisplayRetryButton([this] { Login(); });
-        GarageRacerImager::LoadCache(Guarded(*this, [this] { StartTask(Welcome()); }));
+        GarageRacerImager::LoadCache(
+            Guarded(*this, [this] { ShopLogic::Initialize([this] { StartTask(Welcome()); }); }));
     }));
 }
 

@@ -7,6 +7,9 @@
 #include "engine/assets/Resources.h"
 #include "engine/base/Digest.h"
 #include "engine/base/Files.h"
+#include "garage/boxes/State_LoadingBox.h"
+#include "garage/drivers/DriversLogic.h"
+#include "garage/missions/DailyMissionsLogic.h"
 #include "realtime/Radio.h"
 #include "server/Server.h"
 #include "services/ads/Services_Ad.h"
@@ -41,6 +44,9 @@ void AfterFirstScene()
     Services::Services_Ad::OnInitialize();
     Services::Services_Analytics::OnInitialize();
     MobileNotification::Initialize();
+    DailyMissionsLogic::Initialize();
+    DriversLogic::RuntimeInitialize();
+    State_LoadingBox::Initialize();
     MainThread::InitializeOnLoad();
 }
 

@@ -8,6 +8,8 @@
 #include "garage/rewards/Popup_Rewards.h"
 #include "garage/rewards/RewardLogic.h"
 
+#include <algorithm>
+
 namespace {
 
 enum class Prize { Card, Gems, Coins };

@@ -4,6 +4,7 @@
 #include "data/config/GlobalConfig.h"
 #include "data/config/PlayerJourney.h"
 #include "data/profile/Profile.h"
+#include "garage/scene/GarageCamera.h"
 #include "garage/timers/TimerManager.h"
 
 HALVIK_REGISTER(State_LoadingBox)
@@ -19,6 +20,7 @@ void State_LoadingBox::Initialize()
 
 Task State_LoadingBox::Start()
 {
+    GarageCamera::SetCameraId(GarageCamera::Home);
     UiShowHide::ShowAll(this);
     if (Profile::Tutorials() == Extensions::GetTutorialValue(PlayerJourney::home_dailybox))
         Profile::SetTutorials(Profile::Tutorials() + 1);

@@ -19,7 +19,8 @@ void SetActiveIfPresent(const auto& part, bool value)
 
 int HoursOrMinutes(int seconds)
 {
-    return seconds / (seconds > TimerManager::SecondsPerHour ? TimerManager::SecondsPerHour : TimerManager::SecondsPerMinute);
+    return seconds /
+           (seconds > TimerManager::SecondsPerHour ? TimerManager::SecondsPerHour : TimerManager::SecondsPerMinute);
 }
 
 } // namespace

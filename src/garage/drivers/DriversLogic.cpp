@@ -5,6 +5,8 @@
 #include "data/racers/RacerFactory.h"
 #include "garage/timers/TimerManager.h"
 
+#include <algorithm>
+
 namespace DriversLogic {
 namespace {
 
@@ -40,7 +42,8 @@ float WinRatio(int group, int racerPower)
 bool HasEarnings(const Driver& driver)
 {
     const Shared<RacerProfile> racer = FindBestRacerInGroup(driver.Group());
-    return racer && ComputeReward(driver, RacerFactory::Racer::GetConfig(racer->Id())->ComputePower(racer->Level())).coins > 0;
+    return racer &&
+           ComputeReward(driver, RacerFactory::Racer::GetConfig(racer->Id())->ComputePower(racer->Level())).coins > 0;
 }
 
 } // namespace
@@ -70,7 +73,8 @@ bool HasNotified(const Driver& driver)
 
 bool IsNotified()
 {
-    return std::ranges::any_of(GlobalConfig::RemoteConfig().drivers, [](const auto& driver) { return HasNotified(*driver); });
+    return std::ranges::any_of(GlobalConfig::RemoteConfig().drivers,
+                               [](const auto& driver) { return HasNotified(*driver); });
 }
 
 void ResetRaceTime(const Driver& driver)

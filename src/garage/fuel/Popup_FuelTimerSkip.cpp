@@ -78,7 +78,8 @@ void Popup_FuelTimerSkip::UpdateTimerText(int remaining, int missing)
 
 void Popup_FuelTimerSkip::Refill()
 {
-    // The tank may have filled while the server was asked. The price can only have fallen, unless the clock was put back.
+    // The tank may have filled while the server was asked. The price can only have fallen, unless the clock was put
+    // back.
     if (MissingUnits() <= 0)
         return Back();
     price = std::min(price, RefillPrice(std::max(0, SecondsToNextUnit()), MissingUnits()));

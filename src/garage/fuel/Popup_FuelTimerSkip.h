@@ -26,5 +26,6 @@ private:
     /// In gems, for a full tank.
     int price = 0;
     std::function<void(int step)> onBuyFunc;
-    HALVIK_FIELDS(Popup_FuelTimerSkip, GameState, timerText, rechargCostText, cancelButton, adButton, shopButton, buyButton)
+    HALVIK_FIELDS(Popup_FuelTimerSkip, GameState, timerText, rechargCostText, cancelButton, adButton, shopButton,
+                  buyButton)
 };

@@ -28,7 +28,8 @@ Counter SelectByChance(Random& generator, bool forceOneRace, const DailyMission&
         for (int index = forceOneRace ? FirstFeatCounter : 0; index < DailyMission::Data::Count; ++index)
             tickets.insert(tickets.end(), std::max(0, chances[set][index].x), {set, index});
     if (tickets.empty())
-        return {sets[generator.Int(0, static_cast<int>(sets.size()))], generator.Int(FirstFallbackCounter, DailyMission::Data::Count)};
+        return {sets[generator.Int(0, static_cast<int>(sets.size()))],
+                generator.Int(FirstFallbackCounter, DailyMission::Data::Count)};
     return tickets[generator.Next() % tickets.size()];
 }
 

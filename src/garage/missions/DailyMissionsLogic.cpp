@@ -10,6 +10,8 @@
 #include "garage/timers/TimerManager.h"
 #include "ui/console/ConsoleCommands.h"
 
+#include <algorithm>
+
 namespace DailyMissionsLogic {
 namespace {
 
@@ -145,8 +147,10 @@ void ComputeRewards()
     Random generator = GeneratorOfTheDay();
     int level = Profile::ChallengesLevel();
     for (const Shared<DailyMission>& mission : saved->missions) {
-        const int gems = rates.gemsBase + level * rates.gemsLevelRatio + mission->difficulty * rates.gemsDifficultyRatio;
-        const int coins = rates.coinsBase + level * rates.coinsLevelRatio + mission->difficulty * rates.coinsDifficultyRatio;
+        const int gems =
+            rates.gemsBase + level * rates.gemsLevelRatio + mission->difficulty * rates.gemsDifficultyRatio;
+        const int coins =
+            rates.coinsBase + level * rates.coinsLevelRatio + mission->difficulty * rates.coinsDifficultyRatio;
         const bool paysGems = generator.Int(0, 100) < rates.gemsChance;
         mission->rewardGems = paysGems ? gems : 0;
         mission->rewardCoins = paysGems ? 0 : coins;
@@ -157,7 +161,8 @@ void ComputeRewards()
 
 void ClaimReward(DailyMission& mission)
 {
-    const bool isCurrent = std::ranges::any_of(saved->missions, [&](const auto& held) { return held.get() == &mission; });
+    const bool isCurrent =
+        std::ranges::any_of(saved->missions, [&](const auto& held) { return held.get() == &mission; });
     if (mission.claimedReward || !isCurrent)
         return;
     Profile::SetChallengesLevel(Profile::ChallengesLevel() + 1);

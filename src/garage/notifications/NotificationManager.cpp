@@ -35,7 +35,8 @@ int Remaining(Timer timer)
 void SendReminders()
 {
     for (const MobileNotification::UserData& entry : GlobalConfig::Notifications())
-        MobileNotification::SendNotification(entry.delayTime, LocalKit::Get(entry.titleId), LocalKit::Get(entry.bodyId), AppIcon);
+        MobileNotification::SendNotification(entry.delayTime, LocalKit::Get(entry.titleId), LocalKit::Get(entry.bodyId),
+                                             AppIcon);
 }
 
 /// 0 while the tank is at least half full.
@@ -61,7 +62,8 @@ void NotificationManager::ScheduleNotification()
     if (GameSettings::IsFullFuelActiveNotificationActive())
         SendWithAppIcon(SecondsToFullTank(), NotificationType::FullFuel);
     if (GameSettings::IsFreePackageNotificationActive())
-        SendWithAppIcon(std::min(Remaining(Timer::FreeBoxItem0), Remaining(Timer::FreeBoxItem1)), NotificationType::FreePackage);
+        SendWithAppIcon(std::min(Remaining(Timer::FreeBoxItem0), Remaining(Timer::FreeBoxItem1)),
+                        NotificationType::FreePackage);
     if (GameSettings::IsNewLeagueNotificationActive())
         SendWithAppIcon(Remaining(Timer::LeagueTotal), NotificationType::LeagueStart);
 }
@@ -69,7 +71,8 @@ void NotificationManager::ScheduleNotification()
 void NotificationManager::SendWithAppIcon(int delaySeconds, NotificationType notificationType)
 {
     if (delaySeconds > LongestIgnoredDelay)
-        MobileNotification::SendNotification(delaySeconds, GetTitle(notificationType), GetMessage(notificationType), AppIcon);
+        MobileNotification::SendNotification(delaySeconds, GetTitle(notificationType), GetMessage(notificationType),
+                                             AppIcon);
 }
 
 std::string NotificationManager::GetTitle(NotificationType type)

@@ -9,6 +9,8 @@
 #include "garage/rewards/UiRewardRacerCard.h"
 #include "garage/rewards/UiRewardRacerLootbox.h"
 
+#include <algorithm>
+
 namespace {
 
 // In seconds.
@@ -117,7 +119,8 @@ void Popup_Rewards::AddTiles(const RewardItem& item)
         cards.emplace(cards.begin(), card);
     }
     if (item.customeType != RacerCustomeType::None)
-        otherTiles.push_back(CloneTile(racerCustomeTemplate).Setup(item.customeType, item.racerid, item.customid).AsRect());
+        otherTiles.push_back(
+            CloneTile(racerCustomeTemplate).Setup(item.customeType, item.racerid, item.customid).AsRect());
     if (item.gems > 0)
         otherTiles.push_back(CloneTile(gemTemplate).Setup(item.gems).AsRect());
     if (item.coins > 0)
@@ -186,12 +189,14 @@ void Popup_Rewards::MoveContentToLeft(float itemWidth)
 void Popup_Rewards::Update()
 {
     const Vec2 position = rewardContent->AnchoredPosition();
-    if (scroller->velocity.x != 0) {
-        contentPos = position.x;
+    // The wheel moves the content without giving it a velocity.
+    if (scroller->velocity.x != 0 || position.x != slidTo) {
+        contentPos = slidTo = position.x;
         return;
     }
     // Tiles stay in the middle for as long as they all fit.
     const float leftmost = rewardContent->Owner().Parent()->AsRect()->Width() - rewardContent->Width();
     const float target = std::max(contentPos, std::min(leftmost, 0.0f));
-    rewardContent->SetAnchoredPosition({Lerp(position.x, target, Time::Delta() * SlideRate), position.y});
+    slidTo = Lerp(position.x, target, Time::Delta() * SlideRate);
+    rewardContent->SetAnchoredPosition({slidTo, position.y});
 }

@@ -82,8 +82,9 @@ private:
 
     Action onNextTaskFunc;
     Ref<ScrollView> scroller;
-    /// Where the content is heading.
+    /// Where the content is heading, and where it was left in the last frame.
     float contentPos = 0;
+    float slidTo = 0;
     std::vector<Ref<UiRewardRacerCard>> cards;
     std::vector<Ref<RectTransform>> otherTiles;
     HALVIK_FIELDS(Popup_Rewards, GameState, titleReward, titlePurchaseReward, rewardContent, rewardContentMoveTreshold,

@@ -7,6 +7,8 @@
 #include "data/racers/RacerFactory.h"
 #include "services/analytics/GlobalAnalytics.h"
 
+#include <algorithm>
+
 namespace RewardLogic {
 namespace {
 
@@ -83,13 +85,15 @@ void AddHandlingReward(Reward& destination, const RaceInfo::Stats& stats, const 
     if (!racerData)
         return;
     const Config::Models::EffortRewards& rates = GlobalConfig::Race().effortRewards;
-    const int feats = stats.totalOutpaces * rates.outpaceRatio + stats.totalOutpacesPerfect * rates.outpacePerfectRatio +
+    const int feats = stats.totalOutpaces * rates.outpaceRatio +
+                      stats.totalOutpacesPerfect * rates.outpacePerfectRatio +
                       stats.totalNitroBoosts * rates.nitroBoostsRatio;
     const int lead = RoundToInt(stats.playerBehindDistance * static_cast<float>(rates.distanceRatio));
     destination.handlingCoins = std::max(0, feats + lead - stats.totalCrashes * rates.crashRatio);
 
     const RacerLevelData& levels = racerData->Level();
-    destination.upgradeCoins = rates.upgradeRatio * (levels.Speed() + levels.Nitro() + levels.Steering() + levels.Body());
+    destination.upgradeCoins =
+        rates.upgradeRatio * (levels.Speed() + levels.Nitro() + levels.Steering() + levels.Body());
     destination.customizationCoins = rates.customizationRatio * CountChangedValues(*racerData);
 }
 
@@ -98,7 +102,8 @@ int SelectRacerIdReward(int offset, int radius)
     const int percent = GlobalAnalytics::GetRemoteConfig("rwrd_rcr_rd", 100);
     const int reach = std::max(SmallestRadius, radius * percent / 100);
     const int center = Profile::Racers::FindLastLockedIndex() + offset;
-    return RacerFactory::Racer::GetConfigByIndex(Halvik::Utilities::SelectProbability(CatalogueSize(), center, reach))->Id();
+    return RacerFactory::Racer::GetConfigByIndex(Halvik::Utilities::SelectProbability(CatalogueSize(), center, reach))
+        ->Id();
 }
 
 std::vector<RacerCustomPresenter*> GetPartTemplates(RacerCustomeType type, int racerId)
@@ -125,7 +130,8 @@ Reward::RacerCustom GetCustomReward(int racerId)
     return FindCustomReward(kind, racerId, GetPartTemplates(kind, racerId));
 }
 
-Reward::RacerCustom FindCustomReward(RacerCustomeType type, int racerId, const std::vector<RacerCustomPresenter*>& templates)
+Reward::RacerCustom FindCustomReward(RacerCustomeType type, int racerId,
+                                     const std::vector<RacerCustomPresenter*>& templates)
 {
     if (templates.empty())
         return {};

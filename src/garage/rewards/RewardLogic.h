@@ -38,7 +38,8 @@ std::vector<RacerCustomPresenter*> GetPartTemplates(RacerCustomeType type, int r
 /// A part of any kind. Its type is None when the car takes no part of the kind that was drawn.
 Reward::RacerCustom GetCustomReward(int racerId);
 /// One of the templates: one that the player lacks, while there is any.
-Reward::RacerCustom FindCustomReward(RacerCustomeType type, int racerId, const std::vector<RacerCustomPresenter*>& templates);
+Reward::RacerCustom FindCustomReward(RacerCustomeType type, int racerId,
+                                     const std::vector<RacerCustomPresenter*>& templates);
 
 /// In the catalogue; the last index when every later car is unlocked.
 int FindIndexOfFirstlockedRacerAfterSelected();

@@ -5,6 +5,8 @@
 #include "ui/localization/LocalKit.h"
 #include "ui/localization/TextEx.h"
 
+#include <algorithm>
+
 namespace {
 
 constexpr int FirstKindName = 111070;

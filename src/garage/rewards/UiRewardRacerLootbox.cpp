@@ -45,7 +45,8 @@ HALVIK_REGISTER(UiRewardRacerLootbox)
 void UiRewardRacerLootbox::OnCreate()
 {
     const int league = Profile::League();
-    const int gain = GlobalConfig::Leagues::GetRaceReward(league).cardLootFactor[Clamp(RaceInfo::Player->stats.playerRank, 0, 3)];
+    const int gain =
+        GlobalConfig::Leagues::GetRaceReward(league).cardLootFactor[Clamp(RaceInfo::Player->stats.playerRank, 0, 3)];
     if (gain < 1) {
         isOpened = true;
         return SetActive(false);

@@ -27,14 +27,16 @@ void UpdatePackageLabels(PricedPackage& package)
     const int paidPercent = std::max(1, 100 - package.discount);
     package.storePriceLabel = Format("${0:#,0.00}", amount);
     package.storeDiscountLabel = Format("%{0} Discount!", package.discount);
-    package.storeLastPriceLabel = Format("instead of {0:#,0.00}", std::ceil(amount * 100 / static_cast<float>(paidPercent)));
+    package.storeLastPriceLabel =
+        Format("instead of {0:#,0.00}", std::ceil(amount * 100 / static_cast<float>(paidPercent)));
     Log::Info("{} | {} | {} | {}", package.sku, package.storePriceLabel, package.storeDiscountLabel,
               package.storeLastPriceLabel);
 }
 
 void SayComingSoon()
 {
-    Halvik::PopupQueue::Add(0.1f, [] { Base::gameManager()->OpenPopup<Popup_Confirm>()->Setup("Coming Soon!", true, false, {}); });
+    Halvik::PopupQueue::Add(
+        0.1f, [] { Base::gameManager()->OpenPopup<Popup_Confirm>()->Setup("Coming Soon!", true, false, {}); });
 }
 
 void GrantResources(const PricedPackage& package, int gems, int coins)

@@ -7,6 +7,8 @@
 #include "garage/shop/ShopLogic.h"
 #include "garage/timers/TimerManager.h"
 
+#include <algorithm>
+
 namespace ShopLogic::SpecialOffer {
 namespace {
 
@@ -67,7 +69,8 @@ bool HasKnownRacers(const SpecialPackage& package)
 
 bool IsValidOffer(const SpecialPackage& package)
 {
-    return HasKnownRacers(package) && package.racerIds.z >= Profile::Racers::CurrentId() && !LockedRacers(package).empty();
+    return HasKnownRacers(package) && package.racerIds.z >= Profile::Racers::CurrentId() &&
+           !LockedRacers(package).empty();
 }
 
 int FindPerfectOfferIndex(int startIndex)
@@ -82,7 +85,8 @@ int FindPerfectOfferIndex(int startIndex)
 int ComputeRemainedRaces()
 {
     const Shared<RacerProfile> racer = Profile::Racers::GetCurrentProfile();
-    const int upgradeFactor = Settings().MaxUpgradeFactor * RacerFactory::Racer::GetConfig(racer->Id())->MaxUpgradeLevel() / 100;
+    const int upgradeFactor =
+        Settings().MaxUpgradeFactor * RacerFactory::Racer::GetConfig(racer->Id())->MaxUpgradeLevel() / 100;
     const int added = std::max(0, upgradeFactor - racer->Level().Speed() - racer->Level().Nitro());
     const int races = data->nextTotalRaces + added;
     Log::Info("{} ComputeRemainedRaces:{} = nextTotalRaces:{} + addedValue:{} | upgradeFactor:{}", LogName, races,
@@ -94,7 +98,8 @@ bool CheckTotolRaces()
 {
     const int races = ComputeRemainedRaces();
     const bool isDue = Profile::TotalRaces() >= races;
-    Log::Info("{} CheckTotolRaces:{} = TotalRaces:{} >= remainedRaces:{}", LogName, isDue, Profile::TotalRaces(), races);
+    Log::Info("{} CheckTotolRaces:{} = TotalRaces:{} >= remainedRaces:{}", LogName, isDue, Profile::TotalRaces(),
+              races);
     return isDue;
 }
 

@@ -4,6 +4,8 @@
 #include "data/server/Network.h"
 #include "engine/device/Application.h"
 
+#include <algorithm>
+
 namespace {
 
 constexpr float RefreshInterval = 300;
@@ -33,8 +35,11 @@ double LaunchTime()
 HALVIK_REGISTER(TimerManager)
 
 TimerManager::TimeDetails::TimeDetails(std::int64_t time)
-    : time{time}, days{WholeUnits(time, SecondsPerDay)}, hours{WholeUnits(time % SecondsPerDay, SecondsPerHour)},
-      minutes{WholeUnits(time % SecondsPerHour, SecondsPerMinute)}, seconds{static_cast<int>(time % SecondsPerMinute)}
+    : time{time},
+      days{WholeUnits(time, SecondsPerDay)},
+      hours{WholeUnits(time % SecondsPerDay, SecondsPerHour)},
+      minutes{WholeUnits(time % SecondsPerHour, SecondsPerMinute)},
+      seconds{static_cast<int>(time % SecondsPerMinute)}
 {
 }
 
