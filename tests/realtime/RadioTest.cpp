@@ -1,8 +1,8 @@
 #include "realtime/Radio.h"
 
+#include "driver/SimulatedNetwork.h"
 #include "engine/scene/World.h"
 #include "realtime/Datagram.h"
-#include "realtime/SimulatedNetwork.h"
 #include "realtime/transport/Messenger.h"
 #include "support/LoggedErrors.h"
 

@@ -20,6 +20,8 @@ GameDriver::GameDriver(const Options& options)
     : GameLaunch{options.driver.utcSeconds}, Driver{options.driver}, serverSecondsAtStart{options.driver.utcSeconds}
 {
     startup.serverClock = [this] { return serverSeconds.load(); };
+    if (options.serverUrl.empty())
+        roomNetwork.emplace();
     startup.Launch(runtime, options.serverUrl);
     if (options.player == Player::Veteran)
         MakeVeteran();

@@ -3,6 +3,7 @@
 #include "app/Startup.h"
 #include "core/screens/GameState.h"
 #include "driver/Driver.h"
+#include "driver/SimulatedNetwork.h"
 
 #include <atomic>
 
@@ -10,6 +11,7 @@
 struct GameLaunch {
     std::atomic<std::int64_t> serverSeconds;
     Startup startup;
+    std::optional<SimulatedNetwork> roomNetwork;
 };
 
 /// The whole game under a Driver, with its built-in server on the same controlled clock.
@@ -41,6 +43,10 @@ public:
     void Settle();
     /// Closes every popup, also those that were queued.
     void DismissPopups();
+
+    /// Stands in for the built-in room server, whose real clock would hold an online race to real time. Throws when
+    /// the game was given another server.
+    SimulatedNetwork& RoomNetwork() { return roomNetwork.value(); }
 
     /// The top popup or else the current state, when it is a T.
     template <class T>

@@ -1,4 +1,4 @@
-#include "realtime/SimulatedNetwork.h"
+#include "driver/SimulatedNetwork.h"
 
 #include "engine/scene/Time.h"
 
