@@ -7,15 +7,15 @@ inline namespace Engine {
 namespace {
 
 /// The shallowest match for the path below the scope.
-SceneObject* FindBelow(SceneObject& scope, const DataNode& path)
+SceneObject* FindBelow(SceneObject& scope, std::string_view path, const DataNode& place)
 {
     for (std::vector level{&scope}; !level.empty();) {
         SceneObject* found = nullptr;
         std::vector<SceneObject*> nextLevel;
         for (SceneObject* object : level) {
-            if (SceneObject* match = object->Find(path.AsString())) {
+            if (SceneObject* match = object->Find(path)) {
                 if (found)
-                    path.Fail(fmt::format("this could be {} or {}", found->Path(), match->Path()));
+                    place.Fail(fmt::format("this could be {} or {}", found->Path(), match->Path()));
                 found = match;
             }
             nextLevel.insert(nextLevel.end(), object->Children().begin(), object->Children().end());
@@ -25,6 +25,17 @@ SceneObject* FindBelow(SceneObject& scope, const DataNode& path)
         level = std::move(nextLevel);
     }
     return nullptr;
+}
+
+/// A path that matches nowhere as it stands may skip levels before its last name, as "Buy/Price" skips a button's row.
+SceneObject* FindNearest(SceneObject* origin, std::string_view path, const DataNode& place)
+{
+    for (SceneObject* scope = origin; scope; scope = scope->Parent())
+        if (SceneObject* found = FindBelow(*scope, path, place))
+            return found;
+    const std::size_t slash = path.rfind('/');
+    SceneObject* holder = slash == std::string_view::npos ? nullptr : FindNearest(origin, path.substr(0, slash), place);
+    return holder ? FindBelow(*holder, path.substr(slash + 1), place) : nullptr;
 }
 
 } // namespace
@@ -72,10 +83,7 @@ SceneObject* ContentReader::Resolve(const DataNode& node) const
         return Resources::LoadTemplate(path.substr(1));
     if (path.starts_with('.'))
         return origin ? origin->Find(path) : nullptr;
-    for (SceneObject* scope = origin; scope; scope = scope->Parent())
-        if (SceneObject* found = FindBelow(*scope, node))
-            return found;
-    return nullptr;
+    return FindNearest(origin, path, node);
 }
 
 Shared<Asset> ContentReader::LoadAsset(const DataNode& node, const std::type_info& type)
