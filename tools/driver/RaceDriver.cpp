@@ -1,0 +1,122 @@
+#include "driver/RaceDriver.h"
+
+#include "race/car/RacerPresenter.h"
+#include "race/modes/RaceLogic_FreeDrive.h"
+#include "race/modes/RaceLogic_Tutorial.h"
+#include "race/playing/State_Playing.h"
+#include "race/playing/UiPlayingNitros.h"
+#include "race/start/State_GoToRace.h"
+#include "race/traffic/TrafficCar.h"
+#include "race/world/road/RoadPresenter.h"
+
+namespace {
+
+/// Seconds that the pilot looks ahead.
+constexpr float Foresight = 1.1f;
+
+State_Playing* RaceScreen()
+{
+    return dynamic_cast<State_Playing*>(Halvik::GameManager::CurrentState().Get());
+}
+
+bool IsComing(const TrafficCar& traffic)
+{
+    const float ahead = traffic.ForwardPosition() - RaceInfo::Player->position;
+    return traffic.CanMove() && ahead > -traffic.HalfSize().z - 3 && ahead < RaceInfo::Player->speed.z * Foresight;
+}
+
+/// The least gap to the sides of the coming traffic that the car would have on that line.
+float GapAt(float line)
+{
+    float gap = RoadPresenter::Width();
+    for (const TrafficCar* traffic : TrafficCar::All())
+        if (IsComing(*traffic))
+            gap = std::min(gap, std::abs(traffic->Line() - line) - traffic->HalfSize().x -
+                                    RaceDriver::Car().Racer()->Size().x / 2);
+    return gap;
+}
+
+/// The line nearby that comes closest to the wanted gap. Falling short of the gap is far worse than missing it.
+float ChooseLine(float wantedGap)
+{
+    constexpr int Lines = 64;
+    const auto costOf = [&](float line) {
+        const float error = GapAt(line) - wantedGap;
+        return (error < 0 ? -100 * error : 2 * error) + std::abs(line - RaceDriver::Car().Line());
+    };
+    float best = RaceDriver::Car().Line();
+    for (int index = 0; index <= Lines; ++index) {
+        const float line = (RoadPresenter::Width() - 1.2f) * (2.0f * static_cast<float>(index) / Lines - 1);
+        if (costOf(line) < costOf(best))
+            best = line;
+    }
+    return best;
+}
+
+} // namespace
+
+void RaceDriver::StartRace(const Race& race)
+{
+    if (race.mode == RaceInfo::Mode::Tutorial)
+        RaceInfo::Reset(race.mode, std::make_shared<RaceLogic_Tutorial>());
+    else
+        RaceInfo::Reset(race.mode, std::make_shared<RaceLogic_FreeDrive>());
+    RaceInfo::specs.mapId = race.mapId;
+    RaceInfo::specs.skyId = race.skyId;
+    RaceInfo::specs.playDuration = race.seconds;
+    RaceInfo::specs.maxPlayers = race.racers;
+    RaceInfo::specs.steering = race.steering;
+    State_GoToRace::Show();
+    WaitUntil([] { return RaceScreen() && RaceScreen()->IsEnabled(); }, "the race screen");
+}
+
+void RaceDriver::WaitForGreenLight()
+{
+    WaitUntil([] { return RaceScreen() && RaceScreen()->AllowsUserHandle(); }, "the end of the countdown");
+}
+
+void RaceDriver::WaitForFinish()
+{
+    WaitUntil([] { return !RaceScreen() || RaceScreen()->IsRaceFinished(); }, "the finish",
+              static_cast<float>(RaceInfo::specs.playDuration) + 1);
+}
+
+void RaceDriver::LeaveRace()
+{
+    const auto isHome = std::make_shared<bool>(false);
+    Ref{RaceScreen()}->ExitToMainMenu(false, [isHome] { *isHome = true; });
+    WaitUntil([&] { return *isHome; }, "the home screen");
+    Settle();
+}
+
+void RaceDriver::Step(int frames)
+{
+    for (int frame = 0; frame < frames; ++frame) {
+        if (pilot != Pilot::None)
+            Drive();
+        GameDriver::Step();
+    }
+}
+
+void RaceDriver::Drive()
+{
+    constexpr float Tolerance = 0.15f;
+    if (!RaceScreen() || !RaceScreen()->AllowsUserHandle() || !RaceInfo::Player->presenter) {
+        for (const Key key : {Key::Left, Key::Right, Key::Space})
+            Keep(key, false);
+        return;
+    }
+    // Where the car would come to rest if the keys were let go now.
+    const float speed = RaceInfo::Player->speed.x;
+    const float rest = Car().Line() + speed * (std::abs(speed) / (6 * Car().Info().data->RacerSteering) + frameSeconds);
+    const float way = ChooseLine(pilot == Pilot::Racer ? 0.5f : -1.8f) - rest;
+    Keep(Key::Left, way < -Tolerance);
+    Keep(Key::Right, way > Tolerance);
+    Keep(Key::Space, !Input::IsHeld(Key::Space) && (Car().IsNitrosFull() || UiPlayingNitros::IsBoostInRange()));
+}
+
+void RaceDriver::Keep(Key key, bool isDown)
+{
+    if (Input::IsHeld(key) != isDown)
+        Hold(key, isDown);
+}

@@ -1,0 +1,47 @@
+#pragma once
+
+#include "driver/GameDriver.h"
+#include "race/racers/PlayerPresenter.h"
+
+/// The whole game, with the means to get into a race and a pilot who drives it on the keyboard.
+class RaceDriver : public GameDriver {
+public:
+    struct Race {
+        RaceInfo::Mode mode = RaceInfo::Mode::FreeDrive;
+        std::uint8_t mapId = 0;
+        std::uint8_t skyId = RaceInfo::Specifications::Day;
+        std::uint8_t seconds = 55;
+        std::uint8_t racers = 4;
+        RaceInfo::SteeringMode steering = RaceInfo::SteeringMode::Normal;
+    };
+
+    enum class Pilot {
+        /// Touches nothing.
+        None,
+        /// Shaves the traffic, lights every full tank and boosts it.
+        Racer,
+        /// Aims at the traffic.
+        Wrecker
+    };
+
+    using GameDriver::GameDriver;
+
+    /// The player's racer. Throws outside a race.
+    static PlayerPresenter& Car() { return *RaceInfo::Player->presenter; }
+
+    /// A free drive, or the tutorial race, without its menu. Returns as the countdown begins.
+    void StartRace(const Race& race);
+    void WaitForGreenLight();
+    /// Returns in the frame of the finish.
+    void WaitForFinish();
+    /// Goes home without a result.
+    void LeaveRace();
+    void Step(int frames = 1) override;
+
+    /// Needs normal steering.
+    Pilot pilot = Pilot::None;
+
+private:
+    void Drive();
+    void Keep(Key key, bool isDown);
+};
