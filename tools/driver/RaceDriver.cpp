@@ -53,12 +53,19 @@ float ChooseLine(float wantedGap)
     return best;
 }
 
+void ResetForTutorial()
+{
+    const auto rules = std::make_shared<RaceLogic_Tutorial>();
+    RaceInfo::Reset(RaceInfo::Mode::Tutorial, rules);
+    RaceInfo::Player->data = std::make_shared<PlayerData>("Pupil", 0, 0, 0, rules->levelInfo.playerRacer);
+}
+
 } // namespace
 
 void RaceDriver::StartRace(const Race& race)
 {
     if (race.mode == RaceInfo::Mode::Tutorial)
-        RaceInfo::Reset(race.mode, std::make_shared<RaceLogic_Tutorial>());
+        ResetForTutorial();
     else
         RaceInfo::Reset(race.mode, std::make_shared<RaceLogic_FreeDrive>());
     RaceInfo::specs.mapId = race.mapId;
@@ -84,7 +91,10 @@ void RaceDriver::WaitForFinish()
 void RaceDriver::LeaveRace()
 {
     const auto isHome = std::make_shared<bool>(false);
-    Ref{RaceScreen()}->ExitToMainMenu(false, [isHome] { *isHome = true; });
+    Ref
+    {
+        RaceScreen()
+    } -> ExitToMainMenu(false, [isHome] { *isHome = true; });
     WaitUntil([&] { return *isHome; }, "the home screen");
     Settle();
 }

@@ -56,7 +56,8 @@ GALLERY_EXHIBIT(RaceWeather)
     RaceDriver game{{.driver = gallery.DriverOptions()}};
     game.pilot = RaceDriver::Pilot::Racer;
     std::vector<Pixels> pictures;
-    for (const auto& [map, sky] : {std::pair{2, Sky::NightRain}, {4, Sky::DaySnow}, {3, Sky::DayRain}, {1, Sky::Night}}) {
+    for (const auto& [map, sky] :
+         {std::pair{2, Sky::NightRain}, {4, Sky::DaySnow}, {3, Sky::DayRain}, {1, Sky::Night}}) {
         game.StartRace({.mapId = static_cast<std::uint8_t>(map), .skyId = sky, .seconds = 20});
         game.Wait(15);
         pictures.push_back(game.Screenshot());
@@ -68,7 +69,7 @@ GALLERY_EXHIBIT(RaceWeather)
 GALLERY_LOCALISED_EXHIBIT(RaceTutorial)
 {
     RaceDriver game{{.driver = gallery.DriverOptions()}};
-    Start(game, gallery, {.mode = RaceInfo::Mode::Tutorial, .mapId = 1, .seconds = 120});
+    Start(game, gallery, {.mode = RaceInfo::Mode::Tutorial, .mapId = 2, .seconds = 75, .racers = 2});
     for (const char* hint : {"Steering", "NitroIsFull", "NearMiss", "HalfFull", "Boost"}) {
         const std::string path = fmt::format("Tutorial/{}", hint);
         game.WaitUntil([&] { return game.TryFind(path) != nullptr; }, path);
