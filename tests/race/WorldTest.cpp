@@ -1,8 +1,9 @@
-#include "driver/Driver.h"
+#include "driver/RaceDriver.h"
 #include "engine/assets/Resources.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/RigidBody.h"
 #include "engine/render/RenderSettings.h"
+#include "engine/render/Renderer.h"
 #include "race/RaceInfo.h"
 #include "race/StableRandom.h"
 #include "race/camera/RacerCamera.h"
@@ -187,6 +188,27 @@ TEST_F(WorldTest, ThePictureFadesInAndThenBlursOnlyWithNitro)
     RacerCamera::isUsingNitors = false;
     driver.Wait(1.1f);
     EXPECT_FALSE(effect.HasWork());
+}
+
+TEST(RoadBoundTest, OnlyThePlayerIsWarnedAndOnlyAtTheNearerEdge)
+{
+    RaceDriver driver;
+    driver.StartRace({});
+    driver.WaitForGreenLight();
+    ASSERT_EQ(driver.FindAll("RoadBound").size(), 1u);
+    const SceneObject& stripes = driver.Find("RoadBound/Stripes");
+    const auto alphaAfterSteering = [&](Key key, const std::function<bool(float)>& hasArrived) {
+        driver.Hold(key);
+        driver.WaitUntil([&] { return hasArrived(RaceDriver::Car().Line()); }, "the lane");
+        driver.Wait(0.25f);
+        driver.Hold(key, false);
+        return stripes.GetComponent<Renderer>()->GetMaterial()->MainColor().a;
+    };
+    EXPECT_GT(alphaAfterSteering(Key::Right, [](float line) { return line > 6.4f; }), 0.1f);
+    EXPECT_EQ(stripes.LocalPosition().x, 8);
+    EXPECT_EQ(alphaAfterSteering(Key::Left, [](float line) { return line < 2; }), 0);
+    EXPECT_GT(alphaAfterSteering(Key::Left, [](float line) { return line < -6.4f; }), 0.1f);
+    EXPECT_EQ(stripes.LocalPosition().x, -8);
 }
 
 TEST(PostProcessingTest, EveryEffectChangesThePictureAndNoneLeavesItAlone)

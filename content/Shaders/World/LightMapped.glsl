@@ -33,7 +33,7 @@ uniform sampler2D _LightMap;
 
 float SunVisibility(vec4 baked) { return mix(baked.g, baked.r, clamp(uSunDirection.x * 4.0 + 0.5, 0.0, 1.0)); }
 
-vec3 LampLight(vec4 baked) { return LampColor * (baked.b * LampsOn(baked.a) * vAir.a * 1.5); }
+vec3 LampLight(vec4 baked) { return LampColor * (baked.b * LampsOn(baked.a) * vAir.a * 1.25); }
 
 vec3 SurfaceLight(vec4 baked) { return vShade * baked.a + vSun * SunVisibility(baked) + LampLight(baked); }
 

@@ -82,7 +82,7 @@ void main()
     grazing *= grazing;
     float water = (0.45 + 0.3 * track + 0.5 * smoothstep(0.4, 0.6, noise.r) + grain) * Outdoors(baked.a);
     float shine = (0.08 + 0.5 * grazing * grazing) * water;
-    vec3 lit = color * (0.78 - 0.4 * shine) * SurfaceLight(baked) + (vMirror * baked.a + LampLight(baked) * 0.7) * shine;
+    vec3 lit = color * (0.78 - 0.4 * shine) * SurfaceLight(baked) + (vMirror * baked.a + LampLight(baked) * 0.3) * shine;
 #else
     vec3 lit = color * SurfaceLight(baked) + vSheen * (SunVisibility(baked) * (1.0 + 0.3 * track + grain));
 #endif

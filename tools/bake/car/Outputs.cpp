@@ -44,12 +44,14 @@ std::string Yaml(const Anchor& anchor)
 MeshBuilder NightGlow(const Body& body, float beamLength)
 {
     constexpr float AboveRoad = 0.05f;
-    const Vec4 red(1, 0.1f, 0.05f, 1), warm(1, 0.93f, 0.76f, 0.3f);
+    const Vec4 red(1, 0.1f, 0.05f, 1), warm(1, 0.93f, 0.76f, 0.15f);
     const Vec3 tail(body.tailLamp.x, body.tailLamp.y, body.tailLamp.z - 0.12f);
-    const Vec3 beam(body.headLamp.x, AboveRoad, body.headLamp.z + beamLength * 0.42f);
+    // The beam climbs a little, or a dip in the road or of the nose would cut it off.
+    const float climb = beamLength * 0.018f;
+    const Vec3 beam(body.headLamp.x, AboveRoad + climb, body.headLamp.z + beamLength * 0.42f);
     return Glow(tail, {0.44f, 0, 0}, {0, 0.28f, 0}, red * Vec4(1, 1, 1, 0.7f))
         .Add(Glow({tail.x, AboveRoad, tail.z - 0.4f}, {1.0f, 0, 0}, {0, 0, 1.3f}, red * Vec4(1, 1, 1, 0.22f)))
-        .Add(Glow(beam, {1.2f + beamLength * 0.06f, 0, 0}, {0, 0, beamLength / 2}, warm));
+        .Add(Glow(beam, {1.2f + beamLength * 0.06f, 0, 0}, {0, climb, beamLength / 2}, warm));
 }
 
 } // namespace Bake
