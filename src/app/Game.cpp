@@ -13,6 +13,9 @@
 #include "engine/scene/Scene.h"
 #include "garage/scene/GarageRacerImager.h"
 #include "garage/shop/ShopLogic.h"
+#include "menus/header/UiHeader.h"
+#include "menus/home/State_Home.h"
+#include "menus/popups/Popup_News.h"
 #include "race/world/GameMap.h"
 #include "services/ads/Ad.h"
 #include "services/consent/Services_CMP_ATT.h"
@@ -26,6 +29,7 @@ namespace {
 
 constexpr int FramesPerSecond = 60;
 constexpr int ShortestUsername = 2;
+constexpr float NewsDelay = 0.1f;
 constexpr int NotEnoughCoinsMessage = 111144;
 
 /// In the order of the profile's amounts.
@@ -56,6 +60,8 @@ void Game::LoadMap(int mapId, int skyId, Action callback)
     const bool isHome = mapId < 0;
     if (isHome)
         Popup_Loading::Display();
+    else
+        UiHeader::Destroy();
     GameMap::LoadMapAsync(mapId, skyId, [isHome, callback] {
         if (isHome)
             Popup_Loading::Hide();
@@ -126,7 +132,11 @@ Task Game::Welcome()
 
 Task Game::OpenMainState()
 {
+    OpenState<State_Home>();
+    UiHeader::ShowMe();
     co_await RealSeconds(1);
+    if (News::Exists())
+        PopupQueue::Add(NewsDelay, [] { Instance()->OpenPopup<Popup_News>(); });
 }
 
 } // namespace Halvik

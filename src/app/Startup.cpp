@@ -10,6 +10,7 @@
 #include "garage/boxes/State_LoadingBox.h"
 #include "garage/drivers/DriversLogic.h"
 #include "garage/missions/DailyMissionsLogic.h"
+#include "menus/hints/UiTutorialVisible.h"
 #include "realtime/Radio.h"
 #include "server/Server.h"
 #include "services/ads/Services_Ad.h"
@@ -36,6 +37,7 @@ void BeforeFirstScene()
     Realtime::Radio::CreateInstance();
     Services::NativeServices::Get();
     GlobalAnalytics::OnInitialize();
+    UiTutorialVisible::Init();
 }
 
 void AfterFirstScene()

@@ -21,6 +21,12 @@ public:
     static Ref<GameManager> Instance();
 
     static Ref<GameState> CurrentState();
+    /// Whether the current state is of one of these types.
+    template <class... States>
+    static bool IsCurrent()
+    {
+        return (... || dynamic_cast<const States*>(CurrentState().Get()));
+    }
     /// The top popup, if any.
     static Ref<GameState> CurrentPopup();
     /// Whether no screen has been opened, and no popup is open.
@@ -62,11 +68,11 @@ public:
     /// Puts an interface object under the canvas, unless it has one of its own. An object of the world stays as it is.
     void AttachState(GameState* state);
 
-protected:
-    void LateUpdate() override;
-
     std::string templatePath = "Menus/";
     Ref<Canvas> canvas;
+
+protected:
+    void LateUpdate() override;
 
 private:
     template <class T>
