@@ -18,8 +18,12 @@ template <class Rules>
 void Race(RaceInfo::Mode mode, int rank)
 {
     RaceInfo::Reset(mode, std::make_shared<Rules>());
-    RaceInfo::Player->stats = {.playerRank = rank, .totalCrashes = 3, .totalOutpaces = 12, .totalOutpacesPerfect = 3,
-                               .totalNitroBoosts = 1, .playerBehindDistance = 10};
+    RaceInfo::Player->stats = {.playerRank = rank,
+                               .totalCrashes = 3,
+                               .totalOutpaces = 12,
+                               .totalOutpacesPerfect = 3,
+                               .totalNitroBoosts = 1,
+                               .playerBehindDistance = 10};
     if (Profile::Racers::CurrentId() > 0)
         RaceInfo::Player->data = std::make_shared<PlayerData>("", 0, 0, 0, *Profile::Racers::GetCurrentProfile());
     RaceInfo::logic->OnFinished(false);
@@ -34,11 +38,15 @@ int BuyUpgrades()
         const int level = levels.Steering();
         const bool isSpeed = levels.Speed() == level;
         const bool isNitro = !isSpeed && levels.Nitro() == level;
-        const int price = isSpeed ? car.UpgradeCostSpeed(level) : isNitro ? car.UpgradeCostNitro(level) : car.UpgradeCostSteering(level);
+        const int price = isSpeed   ? car.UpgradeCostSpeed(level)
+                          : isNitro ? car.UpgradeCostNitro(level)
+                                    : car.UpgradeCostSteering(level);
         if (level == car.MaxUpgradeLevel() || price > Profile::Coins())
             return bought;
         Profile::ComputeOut("", "", [](const Profile::Payment&) {}, {0, price});
-        (levels.*(isSpeed ? &RacerLevelData::SetSpeed : isNitro ? &RacerLevelData::SetNitro : &RacerLevelData::SetSteering))(level + 1);
+        (levels.*(isSpeed   ? &RacerLevelData::SetSpeed
+                  : isNitro ? &RacerLevelData::SetNitro
+                            : &RacerLevelData::SetSteering))(level + 1);
     }
 }
 
@@ -65,7 +73,8 @@ TEST_F(EconomyPace, FreeDrivesAloneBringUpgradesAndASecondCar)
         withSecondCar += HasCarAboveTheStarter() ? 1 : 0;
     }
     const double racesPerUpgrade = static_cast<double>(Players * FirstRaces) / upgrades;
-    std::printf("An upgrade every %.2f races; %d of %d players have a better car.\n", racesPerUpgrade, withSecondCar, Players);
+    std::printf("An upgrade every %.2f races; %d of %d players have a better car.\n", racesPerUpgrade, withSecondCar,
+                Players);
     EXPECT_TRUE(racesPerUpgrade >= 2 && racesPerUpgrade <= 3);
     EXPECT_GE(withSecondCar, Players * 9 / 10);
 }
@@ -74,7 +83,8 @@ TEST_F(EconomyPace, NoDrawnMissionIsDoneBeforeItBegins)
 {
     Random generator;
     for (int draw = 0; draw < 5000; ++draw) {
-        const DailyMission mission = DailyMissionsLogic::CreateMission(draw % 100, GlobalConfig::DailyMissions(), generator);
+        const DailyMission mission =
+            DailyMissionsLogic::CreateMission(draw % 100, GlobalConfig::DailyMissions(), generator);
         ASSERT_FALSE(DailyMissionsLogic::IsAccomplished(mission)) << ToJson(mission);
     }
 }

@@ -23,7 +23,8 @@ TEST_F(Rewards, DrivingUpgradesAndLooksAllPay)
 
     RewardLogic::Reward reward;
     RewardLogic::AddHandlingReward(reward, stats, racer);
-    EXPECT_THAT((std::array{reward.handlingCoins, reward.upgradeCoins, reward.customizationCoins}), ElementsAre(50, 21, 6));
+    EXPECT_THAT((std::array{reward.handlingCoins, reward.upgradeCoins, reward.customizationCoins}),
+                ElementsAre(50, 21, 6));
     stats.totalCrashes = 10;
     RewardLogic::AddHandlingReward(reward, stats, racer);
     EXPECT_EQ(reward.TotalCoins(), 27);
@@ -49,9 +50,11 @@ TEST_F(Rewards, ThePopupMergesRevealsInOrderAndCreditsNothing)
     int followUps = 0;
     Popup_Rewards::AddResource(5, 1000);
     Popup_Rewards::AddRacerCard(20, 1);
-    const RewardLogic::Reward::RacerCustom part{RacerCustomeType::Hood, RacerFactory::Hood::GetTemplates(100)[2]->Id(), 100};
+    const RewardLogic::Reward::RacerCustom part{RacerCustomeType::Hood, RacerFactory::Hood::GetTemplates(100)[2]->Id(),
+                                                100};
     const Ref<Popup_Rewards> popup = Popup_Rewards::Display(
-        {.coins = 200, .handlingCoins = 34, .cards = {{30, 1}, {20, 1}, {40, 1}}, .customs = {part, {}, part}}, [&] { ++followUps; });
+        {.coins = 200, .handlingCoins = 34, .cards = {{30, 1}, {20, 1}, {40, 1}}, .customs = {part, {}, part}},
+        [&] { ++followUps; });
 
     game.Wait(5);
     EXPECT_EQ(game.FindAll("CardTile").size(), 1);
@@ -81,7 +84,8 @@ TEST_F(Rewards, TheWheelPaysExactlyWhenItStopsOnTheLitArc)
 {
     for (auto& row : GlobalConfig::Instance().leagues.raceRewards)
         row.cardLootFactor.x = 70;
-    const int offered = RacerFactory::Racer::GetConfigByIndex(RewardLogic::FindIndexOfFirstlockedRacerAfterSelected())->Id();
+    const int offered =
+        RacerFactory::Racer::GetConfigByIndex(RewardLogic::FindIndexOfFirstlockedRacerAfterSelected())->Id();
     int wins = 0;
     constexpr int Spins = 10;
     for (int spin = 0; spin < Spins; ++spin) {
@@ -94,7 +98,8 @@ TEST_F(Rewards, TheWheelPaysExactlyWhenItStopsOnTheLitArc)
         game.Wait(4);
 
         // The arc runs clockwise from the dial's top, so the pointer lies as far along it as the dial has turned back.
-        const bool isOnArc = ToEuler(game.Find("Dial").Rotation()).z / 360 <= game.Find("Gained").GetComponent<Image>()->fillAmount;
+        const bool isOnArc =
+            ToEuler(game.Find("Dial").Rotation()).z / 360 <= game.Find("Gained").GetComponent<Image>()->fillAmount;
         wins += isOnArc ? 1 : 0;
         EXPECT_EQ(Profile::Racers::GetCollectedCards(offered), wins);
         EXPECT_EQ(Profile::CardLootboxChance(), isOnArc ? 0 : 39);

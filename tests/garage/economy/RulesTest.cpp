@@ -26,7 +26,8 @@ protected:
     /// The veteran has none of these cars, and drives an earlier one.
     ShopRules()
     {
-        packages = {Package({10, 20, 30}), Package({370, 380, 9999}), Package({370, 380, 390}), Package({400, 420, 430})};
+        packages = {Package({10, 20, 30}), Package({370, 380, 9999}), Package({370, 380, 390}),
+                    Package({400, 420, 430})};
         Offer::Purchased();
     }
 

@@ -25,7 +25,8 @@ void MoveDeviceClock(int seconds)
 
 FuelSystem& AddRaceButton()
 {
-    return Instantiate(*Resources::LoadTemplate<FuelSystem>("Kit/RaceButton"), Base::gameManager()->Owner().Find("Canvas"));
+    return Instantiate(*Resources::LoadTemplate<FuelSystem>("Kit/RaceButton"),
+                       Base::gameManager()->Owner().Find("Canvas"));
 }
 
 TEST(Timers, CountDownUpAndRoundASeason)
@@ -259,7 +260,10 @@ TEST_F(Fuel, LeavingSchedulesTheNotificationsThatAreDueAndSwitchedOn)
 {
     using namespace Halvik::Services;
     struct Recorder final : DesktopServices {
-        void Schedule(Notification sent) override { delays[sent.title] = (sent.fireTimeMilliseconds - Time::UtcMilliseconds()) / 1000; }
+        void Schedule(Notification sent) override
+        {
+            delays[sent.title] = (sent.fireTimeMilliseconds - Time::UtcMilliseconds()) / 1000;
+        }
         std::map<std::string, std::int64_t> delays;
     };
     NativeServices::Install(std::make_unique<Recorder>());

@@ -1,8 +1,8 @@
 #include "data/profile/Profile.h"
+#include "engine/assets/Resources.h"
 #include "gallery/GalleryScreen.h"
 #include "garage/boxes/State_LoadingBox.h"
 #include "garage/fuel/FuelSystem.h"
-#include "garage/fuel/Popup_FuelTimerSkip.h"
 #include "garage/rewards/Popup_Rewards.h"
 #include "garage/rewards/RewardLogic.h"
 
@@ -39,7 +39,10 @@ GALLERY_SCREEN(Popup_FuelTimerSkip)
 {
     FuelSystem::Compute(-FuelSystem::FullTank);
     TimerManager::Set(TimerManager::Type::FullFuelTimer, FuelSystem::RefillInterval());
-    Base::gameManager()->OpenPopup<Popup_FuelTimerSkip>()->Setup(FuelSystem::Compute);
+    Instantiate(*Resources::LoadTemplate("Kit/RaceButton"), Base::gameManager()->Owner().Find("Canvas"));
+    game.Step();
+    gallery.Save(game, "RaceButton");
+    game.Tap("Canvas/RaceButton");
 }
 
 GALLERY_SCREEN(State_LoadingBox)
