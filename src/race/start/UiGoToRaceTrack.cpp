@@ -20,6 +20,7 @@ void UiGoToRaceTrack::Update()
     modeLabel->SetText(LocalKit::Get(fmt::format("race_mode_{}", EnumName(RaceInfo::mode))));
     mapLabel->SetText(LocalKit::Get(fmt::format("map_{}", mapId)));
     skyLabel->SetText(LocalKit::Get(fmt::format("sky_{}", skyId)));
+    skyIcon->sprite = skyIcons.at(skyId);
     durationLabel->SetFormatedText(duration);
     for (const Ref<UiMapImage>& image : mapImages)
         image->Setup(mapId, skyId);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/canvas/Image.h"
 #include "ui/localization/LocalText.h"
 
 #include <tuple>
@@ -18,8 +19,11 @@ private:
     Ref<LocalText> skyLabel;
     Ref<LocalText> durationLabel;
     std::vector<Ref<UiMapImage>> mapImages;
+    Ref<Image> skyIcon;
+    /// By sky id.
+    std::vector<Shared<Sprite>> skyIcons;
 
     /// The map, sky and duration.
     std::optional<std::tuple<int, int, int>> shown;
-    HALVIK_FIELDS(UiGoToRaceTrack, Base, modeLabel, mapLabel, skyLabel, durationLabel, mapImages)
+    HALVIK_FIELDS(UiGoToRaceTrack, Base, modeLabel, mapLabel, skyLabel, durationLabel, mapImages, skyIcon, skyIcons)
 };
