@@ -2,6 +2,7 @@
 
 #include "data/racers/RacerFactory.h"
 #include "engine/base/Text.h"
+#include "race/car/WheelPresenter.h"
 #include "realtime/wire/BufferReader.h"
 #include "realtime/wire/BufferWriter.h"
 
@@ -44,6 +45,9 @@ void HoldToCatalogue(PlayerData& data, const RacerConfig& config)
     data.RacerSteering = Clamp(data.RacerSteering, config.ComputeSteering(0), config.ComputeSteering(top));
     data.RacerBody = Clamp(data.RacerBody, config.ComputeBody(0), config.ComputeBody(top));
     data.RacerPower = Clamp(data.RacerPower, config.MinPower(), config.MaxPower());
+    // Any other part may be missing.
+    if (!RacerFactory::Wheel::GetTemplate(data.RacerId, data.RacerCustom.Wheel()))
+        data.RacerCustom.SetWheel(config.defaultWheelId);
 }
 
 } // namespace

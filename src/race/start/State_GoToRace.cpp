@@ -11,6 +11,8 @@
 #include "engine/device/Preferences.h"
 #include "engine/render/Graphics.h"
 #include "garage/scene/GarageCamera.h"
+#include "menus/header/UiHeader.h"
+#include "menus/home/State_Home.h"
 #include "menus/settings/GameSettings.h"
 #include "race/ChatLogic.h"
 #include "race/Participants.h"
@@ -134,6 +136,8 @@ void State_GoToRace::ExitToMainMenu(bool, Action onLoadGarage)
     PlayNetwork::Disconnect();
     Halvik::Game::LoadMap(Halvik::Game::HomeMap, 0, [onLoadGarage = std::move(onLoadGarage)] {
         gameManager()->ClosePopup(true);
+        gameManager()->OpenState<State_Home>(true);
+        UiHeader::ShowMe();
         CoreEx::SafeInvoke(onLoadGarage);
     });
 }
