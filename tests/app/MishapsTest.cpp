@@ -1,0 +1,124 @@
+#include "data/account/Account.h"
+#include "data/profile/Profile.h"
+#include "driver/ChildProcess.h"
+#include "driver/GameDriver.h"
+#include "engine/base/Random.h"
+#include "engine/device/Preferences.h"
+#include "engine/net/Web.h"
+#include "support/Soak.h"
+#include "ui/popups/Popup_Loading.h"
+
+#include <gmock/gmock.h>
+#include <sys/resource.h>
+
+#include <csignal>
+#include <thread>
+
+namespace {
+
+GameDriver::Options In(const TemporaryFolder& folder, bool waitsForHome = true)
+{
+    return {.player = GameDriver::Player::AsSaved, .driver = {.folder = folder.Path()}, .waitsForHome = waitsForHome};
+}
+
+void EarnACoinAndSave()
+{
+    Profile::Grant("test", "coin", 0, 1);
+    Preferences::SetInt("coins", Profile::Coins());
+    Account::SaveToLocal();
+    Preferences::Save();
+}
+
+void SetServerReachable(bool isReachable)
+{
+    Web::Intercept([=](const WebRequest&) {
+        return isReachable ? std::nullopt : std::optional{WebReply{.failure = WebReply::Failure::Connection}};
+    });
+}
+
+TEST(Mishaps, AKillAtAnyMomentLeavesTheLastCompleteSave)
+{
+    const TemporaryFolder folder;
+    Random dice{Soak::Seed()};
+    int saved = 0;
+    for (int round = 0; round < Soak::Rounds(5); ++round) {
+        int channel[2];
+        ASSERT_EQ(pipe(channel), 0);
+        // Reports each balance once it is saved, and fails by reporting nothing when it loads less than the last one.
+        const ChildProcess saver{[&] {
+            const GameDriver game{In(folder, false)};
+            if (Profile::Coins() < saved || Preferences::GetInt("coins") < saved)
+                return false;
+            for (int coins = 0; EarnACoinAndSave(), coins = Profile::Coins(), write(channel[1], &coins, sizeof coins) > 0;) {
+            }
+            return false;
+        }};
+        close(channel[1]);
+        ASSERT_GT(read(channel[0], &saved, sizeof saved), 0) << "the save of round " << round - 1 << " was lost";
+        std::this_thread::sleep_for(std::chrono::microseconds{dice.Int(0, 20'000)});
+        kill(saver.id, SIGKILL);
+        while (read(channel[0], &saved, sizeof saved) > 0) {
+        }
+        close(channel[0]);
+        saver.Succeeded();
+    }
+}
+
+TEST(Mishaps, AFullDiskLosesNoEarlierSave)
+{
+    const TemporaryFolder folder;
+    const ChildProcess firstLaunch{[&] {
+        GameDriver game{In(folder)};
+        Profile::Grant("test", "coins", 0, 776 - Profile::Coins() % 1000 + 1000);
+        EarnACoinAndSave();
+
+        std::signal(SIGXFSZ, SIG_IGN);
+        const rlimit full{16, RLIM_INFINITY};
+        setrlimit(RLIMIT_FSIZE, &full);
+        EarnACoinAndSave();
+        game.Wait(1);
+        return !game.TakeErrors().empty();
+    }};
+    ASSERT_TRUE(firstLaunch.Succeeded());
+
+    const GameDriver game{In(folder)};
+    EXPECT_EQ(Profile::Coins() % 1000, 777);
+    EXPECT_EQ(Preferences::GetInt("coins"), Profile::Coins());
+}
+
+TEST(Mishaps, PlayGoesOnWhileTheServerIsAwayAndSyncsWhenItIsBack)
+{
+    GameDriver game;
+    SetServerReachable(false);
+    Profile::Grant("test", "coin", 0, 1);
+    Account::SyncWidthServer(true);
+    game.Wait(30);
+    EXPECT_FALSE(Account::Synced());
+    EXPECT_FALSE(Popup_Loading::IsOpen());
+
+    SetServerReachable(true);
+    game.frameSeconds = 0.2f;
+    game.WaitUntil(Account::Synced, "the header to try again", 400);
+}
+
+TEST(Mishaps, AFirstLaunchWithoutAServerOffersARetryAndALaterOnePlaysOffline)
+{
+    const TemporaryFolder folder;
+    SetServerReachable(false);
+    const ChildProcess firstLaunch{[&] {
+        GameDriver game{In(folder, false)};
+        game.WaitUntil([&] { return game.TryFind("Popup_Loading/Retry"); }, "the retry button");
+        game.Wait(1);
+        const bool wasHeld = !Halvik::GameManager::CurrentState();
+        SetServerReachable(true);
+        game.Tap("Popup_Loading/Retry");
+        game.Settle();
+        return wasHeld && Halvik::GameManager::CurrentState();
+    }};
+    ASSERT_TRUE(firstLaunch.Succeeded());
+
+    const GameDriver game{In(folder)};
+    EXPECT_TRUE(Halvik::GameManager::CurrentState());
+}
+
+} // namespace
