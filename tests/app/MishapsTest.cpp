@@ -49,7 +49,8 @@ TEST(Mishaps, AKillAtAnyMomentLeavesTheLastCompleteSave)
             const GameDriver game{In(folder, false)};
             if (Profile::Coins() < saved || Preferences::GetInt("coins") < saved)
                 return false;
-            for (int coins = 0; EarnACoinAndSave(), coins = Profile::Coins(), write(channel[1], &coins, sizeof coins) > 0;) {
+            for (int coins = 0;
+                 EarnACoinAndSave(), coins = Profile::Coins(), write(channel[1], &coins, sizeof coins) > 0;) {
             }
             return false;
         }};

@@ -34,7 +34,11 @@ public:
     }
 
 private:
-    template <class List> List::value_type Pick(const List& list) { return list[dice.Int(0, std::ssize(list))]; }
+    template <class List>
+    List::value_type Pick(const List& list)
+    {
+        return list[dice.Int(0, std::ssize(list))];
+    }
 
     /// Prefers what it has tapped least, which takes it into every corner of the game.
     std::string TapControl()

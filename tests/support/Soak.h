@@ -4,7 +4,8 @@
 
 #include <cstdlib>
 
-/// The endurance tests run a short form. OUTPACE_SOAK=n makes them n times as long, and OUTPACE_SEED changes their dice.
+/// The endurance tests run a short form. OUTPACE_SOAK=n makes them n times as long, and OUTPACE_SEED changes their
+/// dice.
 namespace Soak {
 
 inline int FromEnvironment(const char* name)
