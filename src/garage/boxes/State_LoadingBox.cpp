@@ -6,6 +6,8 @@
 #include "data/profile/Profile.h"
 #include "garage/scene/GarageCamera.h"
 #include "garage/timers/TimerManager.h"
+#include "menus/header/UiHeader.h"
+#include "menus/hints/Popup_Tutorial.h"
 
 HALVIK_REGISTER(State_LoadingBox)
 
@@ -21,8 +23,10 @@ void State_LoadingBox::Initialize()
 Task State_LoadingBox::Start()
 {
     GarageCamera::SetCameraId(GarageCamera::Home);
+    UiHeader::Show();
     UiShowHide::ShowAll(this);
     if (Profile::Tutorials() == Extensions::GetTutorialValue(PlayerJourney::home_dailybox))
         Profile::SetTutorials(Profile::Tutorials() + 1);
+    Popup_Tutorial::Display("dailybox_open", true);
     return {};
 }

@@ -5,11 +5,20 @@
 #include "data/config/GlobalConfig.h"
 #include "data/profile/Profile.h"
 #include "garage/fuel/Popup_FuelTimerSkip.h"
+#include "menus/hints/Popup_Tutorial.h"
 #include "ui/console/ConsoleCommands.h"
 
 namespace {
 
 constexpr Color EmptyColor{1, 0, 0, 1};
+
+/// A beginner's first empty tank is filled for nothing, with a word of explanation. False when that is not due.
+bool OfferFreeTank()
+{
+    constexpr int LastBeginnerRace = 29;
+    return Profile::TotalRaces() <= LastBeginnerRace && FuelSystem::Compute(0) <= 0 &&
+           Popup_Tutorial::Display("fuel_empty", true, [](bool) { FuelSystem::Compute(FuelSystem::FullTank); });
+}
 
 void OfferRefill()
 {
@@ -72,9 +81,8 @@ void FuelSystem::OnEnable()
 
 void FuelSystem::OnPressed() const
 {
-    const int fuel = Compute(0);
-    if (fuel > 0 && onClick)
+    if (Compute(0) > 0 && onClick)
         onClick();
-    else if (fuel < Profile::FuelCapacity())
+    else if (!OfferFreeTank() && Compute(0) < Profile::FuelCapacity())
         OfferRefill();
 }

@@ -2,11 +2,14 @@
 
 #include "core/audio/AudioManager.h"
 #include "data/config/GlobalFactory.h"
+#include "menus/popups/Popup_RateUs.h"
 
 HALVIK_REGISTER(UiRewardRacerCard)
 
 UiRewardRacerCard& UiRewardRacerCard::Setup(int racerId, int count)
 {
+    constexpr int Enjoyment = 3;
+    Popup_RateUs::SetPlayerInjoy(true, Enjoyment);
     face->Setup(racerId, count);
     openButton->onClick.Add(*this, [this] { OpenIt(); });
     return *this;

@@ -1,11 +1,13 @@
 #include "core/storage/PrefsEx.h"
 #include "driver/ChildProcess.h"
 #include "engine/assets/Resources.h"
+#include "engine/device/Preferences.h"
 #include "garage/boxes/State_LoadingBox.h"
 #include "garage/economy/EconomyGame.h"
 #include "garage/fuel/FuelSystem.h"
 #include "garage/fuel/Popup_FuelTimerSkip.h"
 #include "garage/rewards/Popup_Rewards.h"
+#include "menus/hints/Popup_Tutorial.h"
 #include "menus/settings/GameSettings.h"
 #include "services/native/DesktopServices.h"
 #include "services/native/Popup_Advert.h"
@@ -91,7 +93,7 @@ class Fuel : public EconomyGame {
 protected:
     Fuel()
     {
-        GlobalConfig::RemoteConfig().fuel = {.count = 10, .time = 600};
+        GlobalConfig::RemoteConfig().fuel = {.count = 20, .time = 600};
         GlobalConfig::Instance().shop.gemToTime = 60;
         FuelSystem::Compute(-FuelSystem::FullTank);
         TimerManager::Set(Timer::FullFuelTimer, 600);
@@ -112,13 +114,28 @@ TEST_F(Fuel, ComesWithTimeAndStartsRaces)
 {
     game.Skip(25 * 60);
     game.Step();
-    EXPECT_EQ(game.TextOf("Canvas/RaceButton/Fuel"), "2/10");
+    EXPECT_EQ(game.TextOf("Canvas/RaceButton/Fuel"), "2/20");
     EXPECT_NEAR(Remaining(Timer::FullFuelTimer), 300, 1);
     game.Tap("Canvas/RaceButton");
     EXPECT_EQ(racesStarted, 1);
     game.Skip(Day);
     game.Step();
-    EXPECT_EQ(Profile::Fuel(), 10);
+    EXPECT_EQ(Profile::Fuel(), 20);
+}
+
+TEST_F(Fuel, ABeginnersFirstEmptyTankIsFree)
+{
+    Profile::SetTotalRaces(5);
+    Preferences::Delete("Popup_Tutorial.Displayed.fuel_empty");
+    game.Tap("Canvas/RaceButton");
+    game.WaitFor<Popup_Tutorial>();
+    for (int tap = 0; tap < 10 && GameDriver::Showing<Popup_Tutorial>(); ++tap) {
+        game.Tap("Popup_Tutorial/Next");
+        game.Wait(1);
+    }
+    EXPECT_EQ(Profile::Fuel(), 20);
+    FuelSystem::Compute(-FuelSystem::FullTank);
+    OpenRefill();
 }
 
 TEST_F(Fuel, IgnoresTheDeviceClockEvenOffline)
@@ -138,12 +155,12 @@ TEST_F(Fuel, ARefillTakesThePriceShownOnce)
     TimerManager::Set(Timer::FullFuelTimer, 280);
     OpenRefill();
     EXPECT_EQ(racesStarted, 0);
-    ASSERT_EQ(NumberOn("Refill/Price"), 95);
+    ASSERT_EQ(NumberOn("Refill/Price"), 195);
     const int gems = Profile::Gems();
     DoubleTap("Refill");
     game.Settle();
-    EXPECT_EQ(Profile::Gems(), gems - 95);
-    EXPECT_EQ(Profile::Fuel(), 10);
+    EXPECT_EQ(Profile::Gems(), gems - 195);
+    EXPECT_EQ(Profile::Fuel(), 20);
     EXPECT_EQ(game.TryFind("Popup_FuelTimerSkip"), nullptr);
 }
 
@@ -278,7 +295,7 @@ TEST_F(Fuel, LeavingSchedulesTheNotificationsThatAreDueAndSwitchedOn)
 
     using Halvik::Localization::LocalKit::Get;
     EXPECT_THAT(static_cast<Recorder&>(NativeServices::Get()).delays,
-                testing::UnorderedElementsAre(testing::Pair(Get(111080), 3600), testing::Pair(Get(111081), 900)));
+                testing::UnorderedElementsAre(testing::Pair(Get(111080), 9600), testing::Pair(Get(111081), 900)));
 }
 
 } // namespace
