@@ -1,0 +1,11 @@
+#pragma once
+
+#include "core/screens/GameState.h"
+
+/// A screen with no behaviour but to show its panels. Nothing leads to it.
+class State_Levels final : public Halvik::GameState {
+private:
+    Task Start() override;
+
+    HALVIK_FIELDS(State_Levels, GameState)
+};
