@@ -4,7 +4,7 @@
 outpace_setting(text ProductName "Outpace" "The name that players see.")
 outpace_setting(text ApplicationId "games.outpace.Outpace" "The name that the desktop knows the game by.")
 outpace_setting(text Version "${PROJECT_VERSION}" "The version that players see.")
-outpace_setting(text SupportMail "" "Where the settings screen sends a player's mail; without it the button is off.")
+outpace_setting(text SupportMail "" "Where the settings screen sends a player's mail; without it there is no button.")
 outpace_setting(text DebugAccessCode "7391504826" "Typed as a nickname, it switches the debug console on; empty for none.")
 
 outpace_setting(text GameId "outpace-0001" "Names the game to the game server.")

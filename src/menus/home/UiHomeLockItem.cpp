@@ -31,7 +31,8 @@ void UiHomeLockItem::Lock()
     if (newLabelObject)
         newLabelObject->SetActive(false);
     padlock->SetActive(true);
-    badges->SetActive(false);
+    for (const Ref<SceneObject>& object : hiddenWhileLocked)
+        object->SetActive(false);
     Owner().SetLocalScale(Vec3{disbaledScale});
     for (const Ref<Graphic>& image : images)
         image->color = button->disabledColor;

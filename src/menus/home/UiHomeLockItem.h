@@ -23,10 +23,9 @@ private:
     Ref<Button> button;
     /// Inactive until the place is found to be locked.
     Ref<SceneObject> padlock;
-    /// Hidden while locked.
-    Ref<SceneObject> badges;
+    std::vector<Ref<SceneObject>> hiddenWhileLocked;
     /// Optional.
     Ref<SceneObject> newLabelObject;
-    HALVIK_FIELDS(UiHomeLockItem, Component, playerJourney, disbaledScale, images, button, padlock, badges,
+    HALVIK_FIELDS(UiHomeLockItem, Component, playerJourney, disbaledScale, images, button, padlock, hiddenWhileLocked,
                   newLabelObject)
 };

@@ -1,10 +1,10 @@
 #include "menus/settings/Links.h"
 
-#include "core/helpers/ButtonEx.h"
 #include "engine/device/Device.h"
 
 void Links::Bind(Button& button, const std::string& url)
 {
-    ButtonEx::SetInteractable(&button, !url.empty());
+    if (url.empty())
+        button.SetActive(false);
     button.onClick.Add([url] { Device::OpenLink(url); });
 }

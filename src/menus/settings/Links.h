@@ -5,7 +5,7 @@
 /// Buttons that lead out of the game.
 namespace Links {
 
-/// The button opens the address in the desktop's own program. Without an address it is greyed out.
+/// The button opens the address in the desktop's own program. Without an address it is hidden.
 void Bind(Button& button, const std::string& url);
 
 } // namespace Links

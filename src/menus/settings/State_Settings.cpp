@@ -2,7 +2,7 @@
 
 #include "BuildSettings.h"
 #include "core/audio/AudioManager.h"
-#include "core/helpers/ButtonEx.h"
+#include "core/helpers/TransformEx.h"
 #include "core/helpers/CoreEx.h"
 #include "core/screens/GameManager.h"
 #include "core/screens/UiShowHide.h"
@@ -132,8 +132,11 @@ void State_Settings::BindLinks()
     Links::Bind(*creditsButton, socials.termsUrl);
     discordButton->SetActive(CoreEx::HasContent(socials.contactDiscordUrl, ShortestLink));
 
-    ButtonEx::SetInteractable(emailButton, CoreEx::HasContent(BuildSettings::SupportMail));
+    emailButton->SetActive(CoreEx::HasContent(BuildSettings::SupportMail));
     emailButton->onClick.Add(SendEmail);
+
+    SceneObject& column = *emailButton->Owner().Parent();
+    column.SetActive(TransformEx::GetActiveChildCount(column) > 0);
 }
 
 void State_Settings::ShowSteering()
