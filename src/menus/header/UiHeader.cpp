@@ -17,6 +17,7 @@
 #include "menus/home/State_Home.h"
 #include "menus/profile/State_Profile.h"
 #include "menus/settings/State_Settings.h"
+#include "race/start/State_GoToRace.h"
 
 using Halvik::GameManager;
 
@@ -43,7 +44,7 @@ bool IsInGarage()
 
 bool IsScreenWithoutHeader()
 {
-    return GameManager::IsCurrent<>();
+    return GameManager::IsCurrent<State_GoToRace>();
 }
 
 } // namespace

@@ -2,8 +2,8 @@
 
 #include "BuildSettings.h"
 #include "core/audio/AudioManager.h"
-#include "core/helpers/TransformEx.h"
 #include "core/helpers/CoreEx.h"
+#include "core/helpers/TransformEx.h"
 #include "core/screens/GameManager.h"
 #include "core/screens/UiShowHide.h"
 #include "core/storage/Core.h"

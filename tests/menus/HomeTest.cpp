@@ -1,0 +1,245 @@
+#include "core/resources/ResourceFiles.h"
+#include "data/account/Account.h"
+#include "data/profile/Profile.h"
+#include "engine/device/Application.h"
+#include "garage/timers/TimerManager.h"
+#include "menus/HubGame.h"
+#include "menus/hints/Popup_Tutorial.h"
+#include "menus/hints/Popup_Welcome.h"
+#include "menus/hints/TutorialConfig.h"
+#include "menus/home/State_Home.h"
+#include "menus/profile/State_Profile.h"
+#include "menus/settings/State_Settings.h"
+#include "ui/localization/LocalKit.h"
+#include "ui/popups/Popup_Confirm.h"
+
+namespace {
+
+using Halvik::GameManager;
+namespace LocalKit = Halvik::Localization::LocalKit;
+
+void GoHomeAtStep(HubGame& game, int step)
+{
+    Profile::SetTutorials(step);
+    Base::gameManager()->OpenState<State_Home>(true);
+    game.Wait(1.5f);
+}
+
+std::string HintShown(HubGame& game)
+{
+    game.Wait(4);
+    return game.TextOf("Popup_Tutorial/Message");
+}
+
+Vec2 MapPosition(const HubGame& game)
+{
+    return game.Find("State_Home/Map").AsRect()->AnchoredPosition();
+}
+
+TEST(Home, ANewPlayerIsWelcomedAndGetsNoCarAheadOfTheTutorial)
+{
+    HubGame game{{.player = GameDriver::Player::AsSaved}};
+    game.WaitFor<Popup_Tutorial>();
+    EXPECT_TRUE(Profile::Data().Racers().empty());
+    for (const char* button : {"Profile", "Settings", "Garage", "Gems", "Coins", "Fuel"})
+        EXPECT_FALSE(game.CanTap(std::string{"UiHeader/"} + button)) << button;
+    EXPECT_EQ(game.FindAll("State_Home/Padlock").size(), 11);
+    EXPECT_TRUE(game.TryFind("Tutorial/Marker"));
+}
+
+TEST(Home, ALockedPlaceOnlyExplainsItselfAndAnOpenOneIsNewOnce)
+{
+    HubGame game;
+    GoHomeAtStep(game, 4);
+    for (int tap = 0; tap < 2; ++tap) {
+        game.TapInto<Popup_Tutorial>("State_Home/FreeBoxes");
+        game.TapInto<State_Home>("Popup_Tutorial/Next");
+    }
+    EXPECT_FALSE(game.TryFind("FreeBoxes/New"));
+
+    GoHomeAtStep(game, 11);
+    EXPECT_TRUE(game.TryFind("FreeBoxes/New"));
+    EXPECT_TRUE(game.TryFind("FreeBoxes/Marker"));
+    game.Tap("State_Home/FreeBoxes");
+    game.Settle();
+    EXPECT_FALSE(GameManager::IsCurrent<State_Home>());
+    GoHomeAtStep(game, 11);
+    EXPECT_FALSE(game.TryFind("FreeBoxes/New"));
+    EXPECT_FALSE(game.TryFind("FreeBoxes/Marker"));
+}
+
+TEST(Home, EachJourneyStepPresentsItsFeatureOnce)
+{
+    HubGame game;
+    const std::pair<int, std::string> steps[] = {
+        {1, "home_freedrive"},   {2, "home_garage"},    {3, "home_story"},        {5, "home_upgrade"},
+        {6, "home_stairyraces"}, {7, "home_league"},    {8, "home_custome"},      {9, "home_dailyraces"},
+        {10, "home_continue"},   {11, "home_dailybox"}, {12, "home_blackmarket"}, {13, "home_friends"},
+        {14, "home_challenges"}, {25, "home_drivers"},
+    };
+    for (const auto& [step, hint] : steps)
+        HubGame::ForgetHint(hint);
+    for (const auto& [step, hint] : steps) {
+        GoHomeAtStep(game, step);
+        ASSERT_EQ(HintShown(game), TutorialConfig::Find(hint)->GetMessage()) << hint;
+        game.Tap("Popup_Tutorial/Next");
+        GoHomeAtStep(game, step);
+        EXPECT_FALSE(GameManager::CurrentPopup()) << hint;
+    }
+}
+
+TEST(Home, ThePromptScrollsToItsPlaceAndTheMapStaysThere)
+{
+    HubGame game;
+    HubGame::ForgetHint("home_stairyraces");
+    GoHomeAtStep(game, 6);
+    game.TapInto<State_Home>("Popup_Tutorial/Next");
+    const Vec2 focused = MapPosition(game);
+    EXPECT_GT(focused.x, 400);
+    EXPECT_FALSE(game.TryFind("State_Home/West"));
+
+    game.TapInto<State_Settings>("UiHeader/Settings");
+    game.TapInto<State_Home>("UiHeader/Back");
+    EXPECT_EQ(MapPosition(game), focused);
+}
+
+TEST(Home, APromptMayOutliveTheScreen)
+{
+    HubGame game;
+    HubGame::ForgetHint("home_upgrade");
+    Profile::SetTutorials(5);
+    Base::gameManager()->OpenState<State_Home>();
+    game.Step(2);
+    Base::gameManager()->OpenState<State_Settings>();
+    game.WaitFor<Popup_Tutorial>();
+    game.TapInto<State_Settings>("Popup_Tutorial/Next");
+}
+
+TEST(Home, TheStorysMarkerReturnsAfterAClickUntilItsStepIsOver)
+{
+    HubGame game;
+    GoHomeAtStep(game, 3);
+    game.Tap("State_Home/Story");
+    for (const auto& [step, isShown] : {std::pair{2, false}, {4, true}, {5, false}, {15, false}}) {
+        GoHomeAtStep(game, step);
+        EXPECT_EQ(game.TryFind("State_Home/Story/Marker") != nullptr, isShown) << step;
+    }
+}
+
+TEST(Home, ABadgeShowsWhenItsTimerHasRunOut)
+{
+    HubGame game;
+    TimerManager::Set(TimerManager::Type::FreeBoxItem0, 60);
+    game.Wait(2);
+    EXPECT_FALSE(game.TryFind("SmallBox/Bubble"));
+    game.Skip(60);
+    game.Wait(2);
+    EXPECT_TRUE(game.TryFind("SmallBox/Bubble"));
+}
+
+TEST(Home, TheGarageSignCutsALongName)
+{
+    HubGame game;
+    for (const auto& [name, sign] :
+         {std::pair{"Tenletters", "Tenletters's garage"}, {"Elevenchars", "Elevenc...'s garage"}}) {
+        Account::SetNickname(name);
+        game.Open<State_Home>();
+        EXPECT_EQ(game.TextOf("Billboard/Owner"), sign);
+    }
+}
+
+TEST(Home, TheBackKeyQuitsOnlyAfterAYes)
+{
+    HubGame game;
+    for (const bool quits : {false, true}) {
+        game.Press(Key::Escape);
+        game.WaitFor<Popup_Confirm>();
+        game.Tap(quits ? "Popup_Confirm/Ok" : "Popup_Confirm/Cancel");
+        EXPECT_EQ(Application::IsQuitRequested(), quits);
+    }
+}
+
+TEST(Header, FollowsTheScreenAndTheBalances)
+{
+    HubGame game;
+    EXPECT_FALSE(game.TryFind("UiHeader/Home"));
+    game.TapInto<State_Settings>("UiHeader/Settings");
+    game.TapInto<State_Profile>("UiHeader/Profile");
+    EXPECT_FALSE(game.CanTap("UiHeader/Profile"));
+    EXPECT_FALSE(game.TryFind("UiHeader/Settings"));
+
+    Profile::Grant("test", "test", 1, 0);
+    game.TapInto<State_Home>("UiHeader/Home");
+    EXPECT_EQ(game.TextOf("UiHeader/Gems"), "5,001");
+    EXPECT_EQ(Base::gameManager()->CloseState(), GameDriver::Showing<State_Home>().Get());
+}
+
+TEST(Header, UploadsAnUnsyncedProfileEveryFiveMinutes)
+{
+    HubGame game;
+    Profile::Grant("test", "test", 1, 0);
+    Account::SaveToLocal();
+    game.Skip(200);
+    game.Wait(2);
+    EXPECT_FALSE(Account::Synced());
+
+    game.Skip(100);
+    game.WaitUntil(Account::Synced, "the upload");
+    game.Wait(1.6f);
+    EXPECT_EQ(game.Find("UiHeader/Sync").GetComponent<Image>()->color.g, 1);
+}
+
+TEST(Hints, AnswerOnceAtTheEndOfTheirChain)
+{
+    HubGame game;
+    std::vector<bool> answers;
+    const auto note = [&](bool isOk) { answers.push_back(isOk); };
+
+    HubGame::ForgetHint("home_welcome");
+    ASSERT_TRUE(Popup_Tutorial::Display("home_welcome", true, note));
+    game.Settle();
+    EXPECT_FALSE(game.TryFind("Popup_Tutorial/Target"));
+    game.Press(Key::Escape);
+    game.TapInto<Popup_Tutorial>("Popup_Tutorial/Next");
+    EXPECT_TRUE(HintShown(game).starts_with("This is Old Bahram."));
+    EXPECT_TRUE(game.TryFind("Popup_Tutorial/Target"));
+    EXPECT_TRUE(answers.empty());
+    game.TapInto<State_Home>("Popup_Tutorial/Next");
+
+    EXPECT_FALSE(Popup_Tutorial::Display("home_welcome", true, note));
+    EXPECT_FALSE(Popup_Tutorial::Display("no_such_hint", true, note));
+    Popup_Tutorial::Display("league_wrong", false, note, "Ready, @{2}?");
+    EXPECT_EQ(HintShown(game), "Ready, player?");
+    game.TapInto<State_Home>("Popup_Tutorial/Cancel");
+    EXPECT_EQ(answers, (std::vector{true, false, false}));
+}
+
+TEST(Hints, AllFitTheirBubbleInBothLanguages)
+{
+    HubGame game;
+    for (const int language : {LocalKit::English, LocalKit::Persian}) {
+        LocalKit::SetLanguageIndex(language, language == LocalKit::Persian);
+        for (const auto& file : Halvik::ResourceFiles::FindAll("Tutorials", true)) {
+            TutorialConfig::Find(file.name)->SetMessage("");
+            const Ref<Popup_Tutorial> hint = Popup_Tutorial::Display(file.name, false, {});
+            EXPECT_EQ(HintShown(game).find('{'), std::string::npos) << file.name;
+            const Label& label = *game.Find("Popup_Tutorial/Message").GetComponent<Label>();
+            EXPECT_LE(label.PreferredHeight(), label.AsRect()->Height()) << file.name << " in language " << language;
+            Base::gameManager()->ClosePopup(hint.Get());
+        }
+    }
+}
+
+TEST(Hints, TheWelcomeWaitsForTheTuner)
+{
+    HubGame game;
+    bool hasGoneOn = false;
+    Base::gameManager()->OpenPopup<Popup_Welcome>()->SetCallback([&] { hasGoneOn = true; });
+    game.Settle();
+    EXPECT_FALSE(game.TryFind("Popup_Welcome/Next"));
+    game.WaitUntil([&] { return game.TryFind("Popup_Welcome/Next") != nullptr; }, "the tuner");
+    game.TapInto<State_Home>("Popup_Welcome/Next");
+    EXPECT_TRUE(hasGoneOn);
+}
+
+} // namespace
