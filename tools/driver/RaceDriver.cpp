@@ -116,9 +116,7 @@ void RaceDriver::Drive()
             Keep(key, false);
         return;
     }
-    // Where the car would come to rest if the keys were let go now.
-    const float speed = RaceInfo::Player->speed.x;
-    const float rest = Car().Line() + speed * (std::abs(speed) / (6 * Car().Info().data->RacerSteering) + frameSeconds);
+    const float rest = Car().RestingLine() + Car().Info().speed.x * frameSeconds;
     const float way = ChooseLine(pilot == Pilot::Racer ? 0.5f : -1.8f) - rest;
     Keep(Key::Left, way < -Tolerance);
     Keep(Key::Right, way > Tolerance);

@@ -84,7 +84,8 @@ void UiPlayingGesture::Update()
     } else if (RaceInfo::specs.steering == Tilt) {
         steering = Clamp(Input::Acceleration().x * TiltGain, -1, 1);
     } else {
-        const float way = easyStarted ? easyDest - player->Line() : 0;
+        // Aiming from where the car is now would carry it half a lane too far.
+        const float way = easyStarted ? easyDest - player->RestingLine() : 0;
         steering = std::abs(way) > easyRange ? Clamp(way, -1, 1) : 0;
     }
 }

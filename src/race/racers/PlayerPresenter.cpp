@@ -18,6 +18,8 @@ namespace {
 
 /// The rate at which measured speeds are smoothed.
 constexpr float SpeedEasing = 5;
+/// A car reaches its full sideways speed, or loses it, in one over this many seconds.
+constexpr float SteeringResponse = 3;
 
 } // namespace
 
@@ -176,17 +178,22 @@ void PlayerPresenter::PlaceOnRoad(float deltaTime)
 void PlayerPresenter::UpdateSteeringPosition(float, float deltaTime)
 {
     constexpr float FullGripSpeed = 30;
-    constexpr float Response = 3;
     const float steering = info->data->RacerSteering;
     info->stats.totalViraj += std::abs(steeringValue) * deltaTime;
     const float target = steeringValue * Clamp01(info->speed.z / FullGripSpeed) * steering;
-    info->speed.x = MoveTowards(info->speed.x, target, steering * Response * deltaTime);
+    info->speed.x = MoveTowards(info->speed.x, target, steering * SteeringResponse * deltaTime);
 
     const float limit = RoadPresenter::Width() - racer->Size().x * 0.5f;
     const float x = racer->Owner().LocalPosition().x + info->speed.x * deltaTime;
     if (std::abs(x) > limit)
         info->speed.x = 0;
     SetLine(Clamp(x, -limit, limit));
+}
+
+float PlayerPresenter::RestingLine() const
+{
+    const float braking = info->data->RacerSteering * SteeringResponse;
+    return braking > 0 ? line + info->speed.x * std::abs(info->speed.x) / (2 * braking) : line;
 }
 
 void PlayerPresenter::SetLine(float value)

@@ -70,6 +70,8 @@ public:
     void SetSteeringValue(float value) { steeringValue = value; }
     /// Metres from the middle of the road.
     float Line() const { return line; }
+    /// Where its sideways speed would carry the car if the steering were let go now.
+    float RestingLine() const;
     Vec3 WorldSpeed() const { return worldSpeed; }
     bool PlayingHorn() const { return playingHorn; }
     bool IsCrashed() const { return crashTimer > 0; }

@@ -97,9 +97,11 @@ void TrafficCar::Place(float blend)
 
 void TrafficCar::OnCrashed(Vec3 impulse, std::optional<Vec3> contact)
 {
+    // Enough to clear the guard rail.
+    constexpr float Lift = 0.9f;
     constexpr Vec3 Downforce{0, -5, 0};
     const Vec3 params = GlobalConfig::Race().traffics.crashParams;
-    const Vec3 push = Vec3{line >= 0 ? params.x : -params.x, 0, params.z} * RaceInfo::Player->speed.z;
+    const Vec3 push = Vec3{line >= 0 ? params.x : -params.x, Lift, params.z} * RaceInfo::Player->speed.z;
     rigid->useGravity = true;
     rigid->SetVelocity(impulse);
     rigid->AddImpulse(push, contact.value_or(body->GetComponent<BoxCollider>()->WorldBox().center));
