@@ -291,11 +291,11 @@ TEST_P(PlayingAtRate, EveryCarInTheWayIsHitOnceAndThrown)
     for (int count = 1; count <= 8; ++count) {
         const float owed = Car().NitrousPosition();
         const Ref<TrafficCar> traffic = PlaceTraffic(count % 2 ? 1 : -1.5f, 40 + 0.9f * static_cast<float>(count));
-        game.Wait(1.5f);
-        ASSERT_EQ(Stats().totalCrashes, count);
+        game.Wait(1);
         EXPECT_LT(Car().NitrousPosition(), owed);
-        EXPECT_GT(std::abs(Car().Owner().InverseTransformPoint(traffic->Body()->Position()).x), 6);
+        EXPECT_GT(traffic->Body()->Position().z, RaceInfo::Player->position + 5);
         game.WaitUntil([&] { return !traffic; }, "the wreck to be left behind", 10);
+        ASSERT_EQ(Stats().totalCrashes, count);
     }
 }
 
@@ -348,7 +348,7 @@ std::string RecordRace(std::int64_t utcSeconds)
 {
     const TemporaryFolder folder;
     const std::string file = folder.Path() + "/course.txt";
-    EXPECT_TRUE(RunInChildProcess([&] {
+    const ChildProcess race{[&] {
         RaceDriver game{{.driver = {.utcSeconds = utcSeconds}}};
         game.pilot = Pilot::Racer;
         game.StartRace({});
@@ -356,8 +356,9 @@ std::string RecordRace(std::int64_t utcSeconds)
         for (int second = 0; second < 54; ++second, game.Wait(1))
             for (const PlayerPresenter* racer : PlayerPresenter::All())
                 course += fmt::format("{} {} {}\n", racer->Info().position, racer->Line(), racer->Info().nitrous);
-        Files::Write(file, course);
-    }));
+        return Files::Write(file, course);
+    }};
+    EXPECT_TRUE(race.Succeeded());
     return Files::Read(file).value_or("");
 }
 
@@ -379,6 +380,8 @@ TEST(PlayingDrawn, NoFrameOfARaceReadsAFileOrCompilesAShader)
 
     game.drawsEveryFrame = true;
     game.pilot = Pilot::Racer;
+    game.WaitForGreenLight();
+    RaceInfo::Player->nitrous = 1;
     game.WaitUntil([] { return Stats().totalNitroBoosts > 0 && Stats().totalOutpaces > 0; }, "a boost");
     game.pilot = Pilot::Wrecker;
     game.WaitUntil([] { return RaceInfo::Stats::globalPlayTime > 31.8f; }, "the last moment");

@@ -25,7 +25,7 @@ RacerSkidSmoke& RacerSkidSmoke::Setup(const RacerPresenter& racer)
     return *this;
 }
 
-void RacerSkidSmoke::Update()
+void RacerSkidSmoke::LateUpdate()
 {
     accelera.Update(MotionSample(Owner()));
     const Vec3 velocity = accelera.Velocity();

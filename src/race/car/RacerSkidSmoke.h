@@ -17,7 +17,7 @@ public:
     void ActiveSkidSmoke(bool active, float speed);
 
 private:
-    void Update() override;
+    void LateUpdate() override;
 
     std::vector<Ref<TrailRenderer>> skids;
     std::vector<Ref<ParticleSystem>> smokes;

@@ -15,7 +15,8 @@ public:
 private:
     void OnCreate() override;
     Task Start() override;
-    void Update() override { UpdateVisuals(Time::Delta()); }
+    /// After the race has moved the car, so that the way and the time it took belong to the same frame.
+    void LateUpdate() override { UpdateVisuals(Time::Delta()); }
     void PoseBody(float sideSpeed, float deltaTime);
     void DriveWheels(Vec3 velocity, float deltaTime);
     void LogFailure() const;
