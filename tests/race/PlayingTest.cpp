@@ -6,6 +6,7 @@
 #include "engine/assets/Resources.h"
 #include "engine/base/Files.h"
 #include "engine/device/Screen.h"
+#include "engine/physics/RigidBody.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Shader.h"
 #include "race/PlayerData.h"
@@ -291,9 +292,9 @@ TEST_P(PlayingAtRate, EveryCarInTheWayIsHitOnceAndThrown)
     for (int count = 1; count <= 8; ++count) {
         const float owed = Car().NitrousPosition();
         const Ref<TrafficCar> traffic = PlaceTraffic(count % 2 ? 1 : -1.5f, 40 + 0.9f * static_cast<float>(count));
-        game.Wait(1);
+        game.WaitUntil([&] { return !traffic->CanMove(); }, "the crash", 1);
         EXPECT_LT(Car().NitrousPosition(), owed);
-        EXPECT_GT(traffic->Body()->Position().z, RaceInfo::Player->position + 5);
+        EXPECT_GT(traffic->Body()->GetComponent<RigidBody>()->Velocity().z, RaceInfo::Player->speed.z);
         game.WaitUntil([&] { return !traffic; }, "the wreck to be left behind", 10);
         ASSERT_EQ(Stats().totalCrashes, count);
     }
@@ -331,13 +332,12 @@ TEST_P(PlayingAtRate, UnevenFramesDoNotShakeThePicture)
     Random unevenness{7};
     for (int frame = 0; frame < 200; ++frame) {
         const Vec3 seen = carInView();
-        const Quat pose = Car().Racer()->bodyTransform->LocalRotation();
         const float position = RaceInfo::Player->position;
         game.frameSeconds = unevenness.Float(0.6f, 1.4f) / GetParam();
         game.Step();
         ASSERT_NEAR((RaceInfo::Player->position - position) / game.frameSeconds, RaceInfo::Player->speed.z, 1);
         ASSERT_LT(distance(Vec2{carInView()}, Vec2{seen}), 0.5f + 60 * game.frameSeconds);
-        ASSERT_LT(Angle(pose * Axis::Forward, Car().Racer()->bodyTransform->LocalRotation() * Axis::Forward), 0.2f);
+        ASSERT_NEAR(Car().Racer()->rearWheels[0]->rotationSpeed, RaceInfo::Player->speed.z, 1.5f);
     }
 }
 

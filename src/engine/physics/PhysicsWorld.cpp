@@ -154,8 +154,10 @@ void PhysicsWorld::Separate(Shape& shape, const Shape& obstacle, Vec3 normal, fl
                                       : obstacle.way / std::max(Time::FixedDelta, Time::UnscaledDelta());
     const Vec3 relative = body->velocity - obstacleVelocity;
     const float approach = std::max(0.0f, -dot(relative, normal));
+    // Bodies slip off each other, or one that is being shoved along would stick to what shoves it.
+    const float grip = obstacle.body ? 0 : friction * approach;
     if (approach > 0)
-        body->velocity = obstacleVelocity + MoveTowards(relative + normal * approach, Vec3{}, friction * approach);
+        body->velocity = obstacleVelocity + MoveTowards(relative + normal * approach, Vec3{}, grip);
 }
 
 void PhysicsWorld::ReportContacts()

@@ -8,6 +8,8 @@
 #include "engine/canvas/Button.h"
 #include "engine/device/Application.h"
 #include "engine/device/Preferences.h"
+#include "menus/header/UiHeader.h"
+#include "menus/home/State_Home.h"
 #include "race/camera/RacerCamera.h"
 #include "race/hud/UiPlayingBehindDistance.h"
 #include "race/hud/UiPlayingBoard.h"
@@ -163,8 +165,11 @@ void State_Playing::ExitToMainMenu(bool displayReward, Action onLoadGarage)
     PlayNetwork::Disconnect();
     Halvik::Game::LoadMap(Halvik::Game::HomeMap, 0, [displayReward, onLoadGarage = std::move(onLoadGarage)] {
         gameManager()->ClosePopup(true);
+        gameManager()->OpenState<State_Home>(true);
         if (displayReward)
-            RaceInfo::logic->OnDisplayReward({});
+            RaceInfo::logic->OnDisplayReward(UiHeader::ShowMe);
+        else
+            UiHeader::ShowMe();
         CoreEx::SafeInvoke(onLoadGarage);
     });
 }
