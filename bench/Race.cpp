@@ -102,8 +102,8 @@ void Scenery(benchmark::State& state)
     constexpr int Samples = 40;
     Frames frames;
     for ([[maybe_unused]] auto iteration : state) {
-        game->StartRace({.mapId = static_cast<std::uint8_t>(state.range(0)),
-                         .skyId = static_cast<std::uint8_t>(state.range(1))});
+        game->StartRace(
+            {.mapId = static_cast<std::uint8_t>(state.range(0)), .skyId = static_cast<std::uint8_t>(state.range(1))});
         for (int sample = 0; sample < Samples; ++sample) {
             game->Wait(1);
             frames.push_back(DrawFrame());
@@ -115,6 +115,7 @@ void Scenery(benchmark::State& state)
 
 void EveryFrame(benchmark::State& state)
 {
+    game->drawsEveryFrame = true;
     game->StartRace(Heaviest);
     const int files = Resources::FilesRead();
     const int shaders = Shader::VariantsCompiled();

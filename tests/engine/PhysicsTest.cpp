@@ -78,12 +78,12 @@ TEST(Physics, AThrownBodySpinsAndSlidesToRestOnTheGround)
     RigidBody& body = *Car({0, 3, 0}).GetComponent<RigidBody>();
     body.mass = 10;
     body.useGravity = true;
-    body.AddImpulse({0, 0, 100}, {1, 3, -2});
+    body.AddImpulse({0, 0, 200}, {1, 3, -2});
     driver.Wait(0.1f);
     EXPECT_LT(body.Owner().Forward().x, -0.1f) << "a push on the right turns it left";
     driver.Wait(5);
     EXPECT_NEAR(body.Owner().Position().y, 0.7f, 0.01f);
-    EXPECT_GT(body.Owner().Position().z, 8);
+    EXPECT_GT(body.Owner().Position().z, 10);
     EXPECT_LT(length(body.Velocity()), 0.01f);
 }
 

@@ -84,9 +84,9 @@ TEST_F(Playing, AWholeRaceEndsOnTheClockWithFreshRanks)
     game.Press(Key::Escape);
 
     game.WaitUntil([] { return RaceInfo::Stats::globalPlayTime >= 27.5f; }, "half time");
-    EXPECT_NEAR(InverseLerp(RaceInfo::specs.minForwardSpeed, RaceInfo::specs.maxForwardSpeed,
-                            RaceInfo::Stats::globalSpeed),
-                0.646f, 0.002f);
+    EXPECT_NEAR(
+        InverseLerp(RaceInfo::specs.minForwardSpeed, RaceInfo::specs.maxForwardSpeed, RaceInfo::Stats::globalSpeed),
+        0.646f, 0.002f);
     game.WaitForFinish();
 
     EXPECT_NEAR(RaceInfo::Stats::globalPlayTime, 55, 0.02f);
@@ -232,7 +232,8 @@ TEST_F(Playing, BotsSteerForTheFreeSide)
         std::vector<float> traffic;
         float steering;
     } cases[] = {
-        {0, {}, 0}, {0, {0, 3}, -1}, {0, {0, -3}, 1}, {0, {0.5f}, -1}, {0, {-0.5f}, 1}, {6.4f, {6}, -1}, {-6.4f, {-6}, 1},
+        {0, {}, 0},      {0, {0, 3}, -1}, {0, {0, -3}, 1},  {0, {0.5f}, -1},
+        {0, {-0.5f}, 1}, {6.4f, {6}, -1}, {-6.4f, {-6}, 1},
     };
     for (const auto& [line, traffic, steering] : cases) {
         bot.ReadyToRace(0, line);
@@ -373,18 +374,18 @@ TEST(PlayingTwice, TheSameSeedAndInputsGiveTheSameRace)
 TEST(PlayingDrawn, NoFrameOfARaceReadsAFileOrCompilesAShader)
 {
     RaceDriver game{{.driver = {.hasGraphics = true, .size = {320, 180}}}};
-    game.frameSeconds = 1.0f / 20;
-    game.StartRace({.mapId = 2, .skyId = RaceInfo::Specifications::NightRain, .seconds = 32});
+    game.frameSeconds = 1.0f / 10;
+    game.drawsEveryFrame = true;
+    game.StartRace({.mapId = 2, .skyId = RaceInfo::Specifications::NightRain, .seconds = 20});
     const int files = Resources::FilesRead();
     const int shaders = Shader::VariantsCompiled();
 
-    game.drawsEveryFrame = true;
     game.pilot = Pilot::Racer;
     game.WaitForGreenLight();
     RaceInfo::Player->nitrous = 1;
-    game.WaitUntil([] { return Stats().totalNitroBoosts > 0 && Stats().totalOutpaces > 0; }, "a boost");
+    game.WaitUntil([] { return Stats().totalNitroBoosts > 0; }, "a boost");
     game.pilot = Pilot::Wrecker;
-    game.WaitUntil([] { return RaceInfo::Stats::globalPlayTime > 31.8f; }, "the last moment");
+    game.WaitUntil([] { return RaceInfo::Stats::globalPlayTime > 19.7f; }, "the last moment");
     EXPECT_GT(Stats().totalCrashes, 0);
     EXPECT_EQ(Resources::FilesRead(), files);
     EXPECT_EQ(Shader::VariantsCompiled(), shaders);

@@ -49,6 +49,12 @@ void State_Playing::SetSavedCameraMode(int value)
     Preferences::SetInt(CameraModeKey, value);
 }
 
+void State_Playing::Preload()
+{
+    Resources::LoadTemplate<State_Playing>("Menus/State_Playing");
+    Resources::LoadTemplate<Popup_PlayingCountDown>("Menus/Popup_PlayingCountDown");
+}
+
 void State_Playing::OnCreate()
 {
     cameraButton->onClick.Add(*this, [this] { OnCameraButton(); });

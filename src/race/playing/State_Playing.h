@@ -18,6 +18,9 @@ public:
     static int SavedCameraMode();
     static void SetSavedCameraMode(int value);
 
+    /// Reads the screen and its countdown ahead of time, since the race clock does not wait for them.
+    static void Preload();
+
     /// From the end of the countdown to the finish.
     bool AllowsUserHandle() const { return allowUserHandle; }
     bool IsRaceFinished() const { return raceFinished; }

@@ -38,10 +38,8 @@ void PlayerPresenter::LateUpdateAll()
 
 void PlayerPresenter::StartAll()
 {
-    for (const PlayerPresenter* presenter : all) {
+    for (const PlayerPresenter* presenter : all)
         presenter->TellParts("StartAll presenter", [&](IRacerPart& part) { part.StartEngine(*presenter->info); });
-        presenter->racer->SetTransparent(!presenter->info->isPlayer);
-    }
 }
 
 void PlayerPresenter::SetReadyToRace()
@@ -91,6 +89,8 @@ void PlayerPresenter::Setup(Shared<RaceInfo::PlayerInfo> playerInfo)
 
     racer = RacerFactory::Racer::Create(info->data->RacerId, &Owner());
     racer->Setup().SetupCustom(info->data->RacerCustom).SetupCameras().SetLights(RaceInfo::specs.nightMode);
+    // Now rather than at the start, so that the opponents' shaders are compiled with the rest.
+    racer->SetTransparent(!info->isPlayer);
     racer->autoSteeringWheel = true;
     racer->autoWheelRotation = true;
     racer->Owner().AddComponent<RacerSkidSmoke>().Setup(*racer);

@@ -264,6 +264,7 @@ Task State_GoToRace::PostLoadMap()
 
     co_await RealSeconds(0.5f);
     PlayerPresenter::SetReadyToRace();
+    State_Playing::Preload();
     Graphics::WarmUp();
 
     co_await RealSeconds(1);
