@@ -13,6 +13,7 @@
 #include "garage/fuel/FuelSystem.h"
 #include "garage/rewards/Popup_Rewards.h"
 #include "garage/rewards/RewardLogic.h"
+#include "menus/results/Popup_RaceResult_Offline.h"
 #include "race/world/GameMap.h"
 #include "services/analytics/GlobalAnalytics.h"
 
@@ -82,7 +83,7 @@ void RaceLogic::OnFinished(bool) {}
 
 void RaceLogic::OnDisplayResult(Action onExit)
 {
-    onExit();
+    Base::gameManager()->OpenPopup<Popup_RaceResult_Offline>()->Setup(std::move(onExit));
 }
 
 void RaceLogic::OnDisplayReward(Action nextTask)

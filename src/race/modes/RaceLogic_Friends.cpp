@@ -1,6 +1,7 @@
 #include "race/modes/RaceLogic_Friends.h"
 
 #include "core/screens/GameManager.h"
+#include "menus/results/Popup_RaceResult_Online.h"
 
 void RaceLogic_Friends::OnFinished(bool cancelled)
 {
@@ -14,5 +15,5 @@ void RaceLogic_Friends::OnFinished(bool cancelled)
 
 void RaceLogic_Friends::OnDisplayResult(Action onExit)
 {
-    onExit();
+    Base::gameManager()->OpenPopup<Popup_RaceResult_Online>()->Setup(std::move(onExit));
 }

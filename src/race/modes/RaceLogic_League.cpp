@@ -5,6 +5,7 @@
 #include "data/profile/Profile.h"
 #include "data/server/Network.h"
 #include "garage/rewards/RewardLogic.h"
+#include "menus/results/Popup_RaceResult_Online.h"
 
 namespace {
 
@@ -76,5 +77,5 @@ void RaceLogic_League::OnFinished(bool cancelled)
 
 void RaceLogic_League::OnDisplayResult(Action onExit)
 {
-    onExit();
+    Base::gameManager()->OpenPopup<Popup_RaceResult_Online>()->Setup(std::move(onExit));
 }

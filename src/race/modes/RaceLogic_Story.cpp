@@ -6,6 +6,8 @@
 #include "data/config/GlobalFactory.h"
 #include "data/profile/Profile.h"
 #include "data/racers/RacerFactory.h"
+#include "menus/story/Popup_StoryDialog.h"
+#include "menus/story/State_StoryChapter.h"
 
 #include <ranges>
 
@@ -20,6 +22,7 @@ void CheckJourney()
     if (CoreEx::Contains(GlobalConfig::RemoteConfig().journey.All(), step))
         return Log::Info("[RaceLogic] [Story] a journey found for {}, staying in home.", step);
     Log::Info("[RaceLogic] [Story] No journey found for {}, opening story page.", step);
+    Base::gameManager()->OpenState<State_StoryChapter>();
 }
 
 } // namespace
@@ -86,5 +89,6 @@ std::string RaceLogic_Story::NextPostRaceMessage() const
 
 void RaceLogic_Story::DisplayPostRaceStory(Action nextTask) const
 {
-    CoreEx::SafeInvoke(nextTask);
+    Base::gameManager()->OpenPopup<Popup_StoryDialog>()->Setup(storyCharacter, NextPostRaceMessage(),
+                                                               std::move(nextTask));
 }
