@@ -17,6 +17,8 @@ namespace {
 
 constexpr std::string_view OpaqueTag = "_opaque", TransparentTag = "_transparent";
 constexpr Vec3 StudioPosition{0, 500, 0};
+/// Distance alone does not keep the scene out of a picture: some of a map's shaders follow whichever camera draws.
+constexpr int StudioLayer = 31;
 constexpr float PixelsPerUnit = 2;
 /// Every car is scaled until its diagonal is this long, so that all fill the frame alike.
 constexpr float PosedDiagonal = 4;
@@ -167,6 +169,8 @@ void GarageRacerImager::PoseRacer(const Shot& shot)
 Pixels GarageRacerImager::Expose(const Shot& shot)
 {
     const StudioShading shading{shot.opaque};
+    Owner().ForEachInTree([](SceneObject& object) { object.layer = StudioLayer; });
+    photoCamera->cullingMask = 1u << StudioLayer;
     TransformEx::CopyValuesFrom(photoCamera, cameras->Child(shot.cameraId));
     photoCamera->target = RenderTexture::Temporary(shot.size, RenderTexture::Depth::Buffer);
     photoCamera->Render();
