@@ -14,6 +14,7 @@ HALVIK_REGISTER(UiPlayingNitros)
 
 namespace {
 
+/// In real time, so that the bar keeps up with the tank in the tutorial's slow motion.
 constexpr float FillEasing = 3;
 
 } // namespace
@@ -122,7 +123,7 @@ void UiPlayingNitros::HandleNextNitrosBar(float level, float delta)
         nextNitrosBar->SetAnchoredPosition({nitrosBar->fillAmount * BarWidth(), 0});
     }
     if (nextNitorsWidth > 0)
-        nextNitorsWidth = Lerp(nextNitorsWidth, -Sliver, FillEasing * Time::Delta());
+        nextNitorsWidth = Lerp(nextNitorsWidth, -Sliver, FillEasing * Time::UnscaledDelta());
     nextNitrosBar->SetActive(nextNitorsWidth > 0);
 }
 
@@ -132,19 +133,19 @@ void UiPlayingNitros::UpdateBar(float level, bool isFull)
     constexpr float ColorEasing = 5;
     // A drop shows at once, so that the bar can be trusted when aiming for the zone.
     float& fill = nitrosBar->fillAmount;
-    fill = std::min(level, Lerp(fill, level, FillEasing * Time::Delta()));
+    fill = std::min(level, Lerp(fill, level, FillEasing * Time::UnscaledDelta()));
     nitrosBarShining->SetActive(level > 0.1f && level < 0.9f);
     nitrosBarShining->SetAnchoredPosition({fill * BarWidth(), 0});
 
     const float flash = isFull ? std::sin(Time::Unscaled() * FlashRate) + 0.5f : 0;
     const Color target = Lerp(nitrosBarDefaultColor, nitrosBarFullColor, flash);
-    nitrosBar->color = Lerp(nitrosBar->color, target, ColorEasing * Time::Delta());
+    nitrosBar->color = Lerp(nitrosBar->color, target, ColorEasing * Time::UnscaledDelta());
 }
 
 void UiPlayingNitros::UpdateButtons(float level, bool isReady)
 {
     for (Image* image : nitrosButtonImage) {
-        image->fillAmount = Lerp(image->fillAmount, level, FillEasing * Time::Delta());
+        image->fillAmount = Lerp(image->fillAmount, level, FillEasing * Time::UnscaledDelta());
         image->SetActive(isReady && !boostCoods);
     }
     nitrosBonusButtons->SetActive(IsBoostInRange());
