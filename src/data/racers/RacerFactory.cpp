@@ -41,6 +41,12 @@ const std::vector<Ref<RacerConfig>>& Racer::All()
     return catalogue;
 }
 
+void Racer::SortByGroup()
+{
+    All();
+    std::ranges::sort(catalogue, {}, [](const Ref<RacerConfig>& car) { return std::pair{car->GroupId(), car->Id()}; });
+}
+
 Ref<RacerConfig> Racer::GetConfig(int id)
 {
     for (const Ref<RacerConfig>& config : All())

@@ -54,8 +54,10 @@ Ref<T> InstantiateFromPath(std::string_view folder, int id, SceneObject* parent)
 
 namespace Racer {
 
-/// The catalogue, by ascending id.
+/// The catalogue, by ascending id until it is sorted.
 const std::vector<Ref<RacerConfig>>& All();
+/// Orders the catalogue by class and then by id, which changes what its indexes mean.
+void SortByGroup();
 /// Null for an unknown id.
 Ref<RacerConfig> GetConfig(int id);
 /// An index beyond an end means that end.

@@ -11,6 +11,8 @@ namespace {
 /// What exists while the graphics are open.
 struct State {
     Shared<RenderTexture> target;
+    /// Takes the window's place while a frame is captured.
+    Shared<RenderTexture> standIn;
     Mat4 view;
     Mat4 viewProjection;
     bool isViewMirrored = false;
@@ -99,6 +101,8 @@ void SetTarget(Shared<RenderTexture> target)
         state->target->EndDrawing();
     if (target)
         target->BeginDrawing();
+    else if (state->standIn)
+        state->standIn->BeginDrawing();
     else
         Gl::BindTarget(0, Screen::Size());
     Shader::SetGlobalVector(sizeName, {Vec2{target ? target->Size() : Screen::Size()}, 0, 0});
@@ -176,12 +180,26 @@ Pixels ReadScreen()
     const Shared<RenderTexture> previous = state->target;
     SetTarget(nullptr);
     Pixels pixels = Pixels::Filled(Screen::Size(), Color::Clear);
+    if (state->standIn)
+        state->standIn->EndDrawing();
     Gl::ReadPixels(pixels.size, pixels.rgba.data());
     SetTarget(previous);
 
     // A window is opaque, whatever was left in its alpha.
     for (std::size_t alpha = Pixels::Channels - 1; alpha < pixels.rgba.size(); alpha += Pixels::Channels)
         pixels.rgba[alpha] = UINT8_MAX;
+    return pixels;
+}
+
+Pixels Capture(void (*drawFrame)())
+{
+    if (!state)
+        return ReadScreen();
+    state->standIn = RenderTexture::Create(Screen::Size(), RenderTexture::Depth::Buffer);
+    RunLogged(drawFrame);
+    Pixels pixels = ReadScreen();
+    state->standIn = nullptr;
+    SetTarget(nullptr);
     return pixels;
 }
 

@@ -48,6 +48,8 @@ void Blit(const Shared<Texture>& source, const Shared<RenderTexture>& destinatio
           int pass = 0);
 /// What has been drawn to the window so far in this frame; complete at EndOfFrame.
 Pixels ReadScreen();
+/// What the function draws to the window, which is left as it is. Screen::Size may exceed the window's for this.
+Pixels Capture(void (*drawFrame)());
 
 /// A line in the world, seen in this frame only.
 void DebugLine(Vec3 from, Vec3 to, Color color);

@@ -11,9 +11,14 @@
 #include "data/racers/RacerFactory.h"
 #include "engine/assets/Resources.h"
 #include "engine/canvas/Canvas.h"
+#include "garage/custom/State_Custome.h"
 #include "garage/drivers/DriversLogic.h"
 #include "garage/scene/GarageRacer.h"
+#include "garage/selection/State_SelectRacer.h"
+#include "garage/selection/State_UnlockRacer.h"
 #include "garage/shop/ShopLogic.h"
+#include "garage/showroom/State_Garage.h"
+#include "garage/upgrade/State_Upgrade.h"
 #include "menus/home/State_Home.h"
 #include "menus/profile/State_Profile.h"
 #include "menus/settings/State_Settings.h"
@@ -39,12 +44,12 @@ bool IsOnShop()
 
 bool IsInGarage()
 {
-    return GameManager::IsCurrent<>();
+    return GameManager::IsCurrent<State_Garage, State_SelectRacer, State_Upgrade, State_Custome>();
 }
 
 bool IsScreenWithoutHeader()
 {
-    return GameManager::IsCurrent<State_GoToRace>();
+    return GameManager::IsCurrent<State_UnlockRacer, State_Garage, State_GoToRace>();
 }
 
 } // namespace
@@ -150,7 +155,10 @@ void UiHeader::BindButtons()
     settingsButton->onClick.Add([] { gameManager()->OpenState<State_Settings>(); });
     for (const LocalText* counter : {gemLabel.Get(), coinLabel.Get()})
         counter->GetComponentInParent<Button>()->onClick.Add([] { GoToShop(0); });
-    garageButton->onClick.Add([] { GarageRacer::LoadRacer(Profile::Racers::CurrentId()); });
+    garageButton->onClick.Add([] {
+        GarageRacer::LoadRacer(Profile::Racers::CurrentId());
+        gameManager()->OpenState<State_Garage>();
+    });
 }
 
 void UiHeader::EnableButtons()

@@ -6,6 +6,8 @@
 #include "engine/base/Text.h"
 #include "engine/canvas/Button.h"
 #include "engine/device/Preferences.h"
+#include "garage/selection/State_SelectRacer.h"
+#include "garage/upgrade/State_Upgrade.h"
 
 using Extensions::GetTutorialValue;
 using Halvik::GameManager;
@@ -66,10 +68,10 @@ void UiTutorialVisible::CheckStartegy()
         CheckAndShow(false, step == opening);
         break;
     case Strategy::FirstTimeInGallery:
-        CheckAndShow(false, GameManager::IsCurrent<>());
+        CheckAndShow(false, GameManager::IsCurrent<State_SelectRacer>());
         break;
     case Strategy::AfterFirstUpgrade:
-        CheckAndShow(false, GameManager::IsCurrent<>() && IsSpeedUpgraded());
+        CheckAndShow(false, GameManager::IsCurrent<State_Upgrade>() && IsSpeedUpgraded());
         break;
     case Strategy::FirstCostumeSelectColor:
         if (Show(false))

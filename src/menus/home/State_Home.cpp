@@ -12,6 +12,7 @@
 #include "garage/scene/GarageCamera.h"
 #include "garage/scene/GarageRacer.h"
 #include "garage/shop/ShopLogic.h"
+#include "garage/showroom/State_Garage.h"
 #include "menus/hints/Popup_Tutorial.h"
 #include "menus/popups/Popup_RateUs.h"
 #include "menus/settings/Popup_Languages.h"
@@ -132,5 +133,6 @@ void State_Home::BindButtons()
 {
     shopButton->onClick.Add([] { ShopLogic::OpenStateShop(0); });
     freeBoxesButton->onClick.Add(Open<State_LoadingBox>);
+    garageButton->onClick.Add(Open<State_Garage>);
     languageButton->onClick.Add([] { gameManager()->OpenPopup<Popup_Languages>(); });
 }

@@ -1,0 +1,3 @@
+#include "garage/upgrade/UiUpgradeWindow.h"
+
+HALVIK_REGISTER(UiUpgradeWindow)
