@@ -15,7 +15,7 @@ constexpr int OwnRank = 4;
 Halvik::Online::League::Profile RowAt(int rank)
 {
     const bool isOwn = rank == OwnRank;
-    return {.username = isOwn ? Account::Username() : Format("driver{0}", rank),
+    return {.username = isOwn ? Account::Username() : "driver" + std::to_string(rank),
             .nickname = isOwn ? Profile::Name() : GlobalFactory::GetPlayerName(rank),
             .avatar = std::to_string(rank % 10),
             .score = 2'100 - 65 * rank,

@@ -136,10 +136,12 @@ GALLERY_SCREEN(State_LeagueStart)
 
 GALLERY_SCREEN(State_Leaderboards)
 {
+    StagedLeague league;
+    const auto board = std::exchange(league.board, {});
     game.Open<State_Leaderboards>();
     gallery.Save(game, "Empty");
     GoBack(game);
-    const StagedLeague league;
+    league.board = board;
     game.Open<State_Leaderboards>();
     TapAndSave(game, gallery, "TopTab", "Top");
     TapAndSave(game, gallery, "Podium/First", "Garage");

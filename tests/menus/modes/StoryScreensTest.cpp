@@ -1,0 +1,69 @@
+#include "data/config/GlobalFactory.h"
+#include "menus/modes/ModesGame.h"
+#include "menus/story/Popup_StoryBossInfo.h"
+#include "menus/story/Popup_StoryDialog.h"
+#include "menus/story/State_Story.h"
+#include "menus/story/State_StoryChapter.h"
+
+namespace {
+
+using StoryScreens = ModesGame;
+namespace LocalKit = Halvik::Localization::LocalKit;
+
+TEST_F(StoryScreens, EveryChapterEndsWithItsBossAndHasAllItsLines)
+{
+    const int count = static_cast<int>(GlobalFactory::Chapters::All().size());
+    ASSERT_GE(count, 6);
+    for (int index = 0; index < count; ++index) {
+        const Shared<ChapterConfig> chapter = GlobalFactory::Chapters::GetByIndex(index);
+        SCOPED_TRACE(chapter->Name());
+        EXPECT_EQ(chapter->character4->Id(), chapter->boss->Id());
+        for (const char* kind : {"_nickname", "_skills", "_records", "_first", "_final"})
+            EXPECT_TRUE(LocalKit::Exist(chapter->boss->Name() + kind)) << kind;
+        for (const auto& pack : {chapter->beforeRaceDialogs, chapter->postRaceWinDialogs, chapter->postRaceLossDialogs})
+            EXPECT_TRUE(LocalKit::Exist(pack->Key(1))) << pack->Name();
+        if (const Shared<StoryCharacter> preview = chapter->boss->preview)
+            EXPECT_TRUE(LocalKit::Exist(preview->Name() + "_first"));
+    }
+}
+
+TEST_F(StoryScreens, ABossGreetsOnceAndThePageShowsHowFarThePlayerIs)
+{
+    Profile::SetStoryLevel(7);
+    game.Open<State_StoryChapter>();
+    game.Wait(8);
+    EXPECT_THAT(game.TextOf("Speech/Line"), testing::HasSubstr("weather, " + Profile::Name()));
+    BackTo<State_StoryChapter>();
+    game.Open<State_StoryChapter>();
+    ASSERT_TRUE(GameDriver::Showing<State_StoryChapter>());
+
+    std::vector<Color> tints;
+    for (const SceneObject* character : game.FindAll("Level/Character"))
+        tints.push_back(character->GetComponent<Image>()->color);
+    const auto faded = testing::Not(testing::AnyOf(Color::White, Color::Black));
+    EXPECT_THAT(tints, testing::ElementsAre(faded, faded, Color::White, Color::Black, Color::Black));
+
+    const Rect view = game.Find("Bosses/Viewport").AsRect()->ScreenRect();
+    EXPECT_TRUE(view.Contains(game.Find("Boss/Selected").AsRect()->ScreenRect().Center()));
+    TapTo<Popup_StoryBossInfo>("Boss/Selected");
+    TapTo<State_StoryChapter>("Popup_StoryBossInfo/Close");
+    TapTo<Popup_StoryDialog>("Boss/Unknown");
+    EXPECT_EQ(game.Find("Speaker/Character").GetComponent<Image>()->color, Color::Black);
+}
+
+TEST_F(StoryScreens, OnlyTheFirstBookOpens)
+{
+    game.Open<State_Story>();
+    TapTo<Popup_Confirm>("Books/Second");
+    ExpectMessage(Words(111175));
+    TapTo<State_Story>("Popup_Confirm/Ok");
+
+    Profile::SetStoryLevel(42);
+    TapTo<Popup_Confirm>("Books/Third");
+    ExpectMessage(Words(111142));
+    TapTo<State_Story>("Popup_Confirm/Cancel");
+    TapTo<Popup_StoryDialog>("Books/First");
+    BackTo<State_StoryChapter>();
+}
+
+} // namespace
