@@ -22,16 +22,16 @@ using Mode = RaceInfo::Mode;
 
 class ModeScreens : public ModesGame {
 protected:
-    /// From the race start screen to the finish. A head start makes the player the winner, whoever the rivals are.
+    /// From the race start screen to the finish of a short race that the player cannot lose.
     void WinRace(Mode mode)
     {
         constexpr int ShortRace = 6;
-        constexpr float HeadStart = 100;
+        constexpr float UnbeatableSpeed = 200;
         ASSERT_EQ(RaceInfo::mode, mode);
         game.WaitFor<State_Playing>(90);
         game.WaitForGreenLight();
         RaceInfo::specs.playDuration = ShortRace;
-        RaceDriver::Car().SetForwardPosition(RaceDriver::Car().ForwardPosition() + HeadStart);
+        RaceInfo::Player->data->RacerMaxSpeed = UnbeatableSpeed;
         game.WaitForFinish();
     }
 
