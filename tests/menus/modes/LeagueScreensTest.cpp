@@ -79,8 +79,9 @@ TEST_F(LeagueScreens, AServerThatIsDownLeavesNoOverlayBehind)
 
     league.unreachable = {"league-get-leaderboard.php", "league-get-info.php"};
     game.Open<State_Leaderboards>();
-    EXPECT_TRUE(GameDriver::Showing<State_Home>());
+    game.WaitFor<State_Home>(120);
     game.Open<State_LeagueStart>();
+    game.WaitFor<Popup_Confirm>(120);
     ExpectMessage(Words(111061));
     TapTo<State_Home>("Popup_Confirm/Cancel");
 }

@@ -46,7 +46,7 @@ TEST_F(RaceResults, AnAdvertTriplesTheCoinsOnce)
 
     game.Tap("Buttons/Advert");
     game.Wait(10);
-    TapTo<Popup_RaceResult_Offline>("Popup_Advert/Close");
+    game.WaitFor<Popup_RaceResult_Offline>();
     TapTo<Popup_RaceResult_Offline>("Buttons/Advert");
     game.Wait(5);
     EXPECT_EQ(Profile::Coins(), coins + 200);
