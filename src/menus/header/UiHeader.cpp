@@ -23,6 +23,7 @@
 #include "menus/profile/State_Profile.h"
 #include "menus/settings/State_Settings.h"
 #include "race/start/State_GoToRace.h"
+#include "menus/leaderboards/State_OtherUserAccount.h"
 
 using Halvik::GameManager;
 
@@ -49,7 +50,7 @@ bool IsInGarage()
 
 bool IsScreenWithoutHeader()
 {
-    return GameManager::IsCurrent<State_UnlockRacer, State_Garage, State_GoToRace>();
+    return GameManager::IsCurrent<State_UnlockRacer, State_Garage, State_GoToRace, State_OtherUserAccount>();
 }
 
 } // namespace

@@ -18,6 +18,12 @@
 #include "menus/settings/Popup_Languages.h"
 #include "services/analytics/GlobalAnalytics.h"
 #include "ui/popups/Popup_Confirm.h"
+#include "menus/modes/State_GameTutorial.h"
+#include "menus/modes/State_FreeDrive.h"
+#include "menus/story/State_StoryChapter.h"
+#include "menus/league/State_LeagueStart.h"
+#include "menus/modes/State_DailyRaces.h"
+#include "menus/modes/State_StairyRaces.h"
 
 HALVIK_REGISTER(State_Home)
 
@@ -72,7 +78,7 @@ void State_Home::CheckTutorial(int playerJourney)
 
     // Of two features that open at the same step, the earlier one here is presented.
     const Prompt prompts[] = {
-        {home_welcome, {}, 0},
+        {home_welcome, State_GameTutorial::StartTutorial, 0},
         {home_freedrive, focus(freeDriveButton)},
         {home_garage, focus(garageButton)},
         {home_league, focus(leagueButton)},
@@ -134,5 +140,11 @@ void State_Home::BindButtons()
     shopButton->onClick.Add([] { ShopLogic::OpenStateShop(0); });
     freeBoxesButton->onClick.Add(Open<State_LoadingBox>);
     garageButton->onClick.Add(Open<State_Garage>);
+    tutorialButton->onClick.Add(Open<State_GameTutorial>);
+    freeDriveButton->onClick.Add(Open<State_FreeDrive>);
+    storyButton->onClick.Add(Open<State_StoryChapter>);
+    leagueButton->onClick.Add(Open<State_LeagueStart>);
+    dailyRaceButton->onClick.Add(Open<State_DailyRaces>);
+    stairyRaceButton->onClick.Add(Open<State_StairyRaces>);
     languageButton->onClick.Add([] { gameManager()->OpenPopup<Popup_Languages>(); });
 }
