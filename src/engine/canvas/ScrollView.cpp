@@ -119,6 +119,9 @@ void ScrollView::LateUpdate()
 
 void ScrollView::Glide(float seconds)
 {
+    // A list that has only just been switched on does not know its length yet.
+    if (Within(Position(), Range()) != Position())
+        Canvas::UpdateLayouts();
     const Vec2 position = Position() + velocity * seconds;
     const Vec2 allowed = Within(position, Range());
     Vec2 excess = (position - allowed) * (elastic ? std::exp(-SpringRate * seconds) : 0);

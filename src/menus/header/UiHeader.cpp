@@ -20,10 +20,10 @@
 #include "garage/showroom/State_Garage.h"
 #include "garage/upgrade/State_Upgrade.h"
 #include "menus/home/State_Home.h"
+#include "menus/leaderboards/State_OtherUserAccount.h"
 #include "menus/profile/State_Profile.h"
 #include "menus/settings/State_Settings.h"
 #include "race/start/State_GoToRace.h"
-#include "menus/leaderboards/State_OtherUserAccount.h"
 
 using Halvik::GameManager;
 

@@ -14,16 +14,16 @@
 #include "garage/shop/ShopLogic.h"
 #include "garage/showroom/State_Garage.h"
 #include "menus/hints/Popup_Tutorial.h"
-#include "menus/popups/Popup_RateUs.h"
-#include "menus/settings/Popup_Languages.h"
-#include "services/analytics/GlobalAnalytics.h"
-#include "ui/popups/Popup_Confirm.h"
-#include "menus/modes/State_GameTutorial.h"
-#include "menus/modes/State_FreeDrive.h"
-#include "menus/story/State_StoryChapter.h"
 #include "menus/league/State_LeagueStart.h"
 #include "menus/modes/State_DailyRaces.h"
+#include "menus/modes/State_FreeDrive.h"
+#include "menus/modes/State_GameTutorial.h"
 #include "menus/modes/State_StairyRaces.h"
+#include "menus/popups/Popup_RateUs.h"
+#include "menus/settings/Popup_Languages.h"
+#include "menus/story/State_StoryChapter.h"
+#include "services/analytics/GlobalAnalytics.h"
+#include "ui/popups/Popup_Confirm.h"
 
 HALVIK_REGISTER(State_Home)
 

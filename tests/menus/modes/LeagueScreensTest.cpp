@@ -55,7 +55,9 @@ TEST_F(LeagueScreens, EveryButtonLeadsOnAndBack)
 
     TapTo<Popup_LeaguePrize>("Standing/Prizes");
     const std::pair<const char*, std::array<bool, 3>> conditions[]{{"League0", {false, false, false}},
-        {"League4", {true, false, false}}, {"League5", {false, true, false}}, {"League10", {false, false, true}}};
+                                                                   {"League4", {true, false, false}},
+                                                                   {"League5", {false, true, false}},
+                                                                   {"League10", {false, false, true}}};
     for (const auto& [button, shown] : conditions) {
         game.Tap(button);
         EXPECT_EQ((std::array{Shows("NeedsScore"), Shows("NeedsRank"), Shows("NeedsFirst")}), shown) << button;
@@ -140,7 +142,9 @@ TEST_F(LeagueScreens, ARentedRacerIsOfferedOnlyBelowTheTopClass)
 
 TEST_F(LeagueScreens, AVisitReturnsToTheSameBoardAndSendsItsNetChanges)
 {
-    const auto scrolled = [this] { return game.Find("TopPage/List").GetComponent<ScrollView>()->content->AnchoredPosition().y; };
+    const auto scrolled = [this] {
+        return game.Find("TopPage/List").GetComponent<ScrollView>()->content->AnchoredPosition().y;
+    };
     game.Open<State_Leaderboards>();
     game.Tap("TopTab");
     TapTo<State_OtherUserAccount>("TopRow");

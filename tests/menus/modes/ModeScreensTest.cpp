@@ -88,7 +88,8 @@ TEST_F(ModeScreens, AFreeDriveTakesTheChoicesAndCostsGemsAboveSeventySeconds)
 
     TapTo<State_GoToRace>("State_FreeDrive/Start");
     const auto& specs = RaceInfo::specs;
-    EXPECT_EQ((std::array<int, 4>{specs.mapId, specs.skyId, specs.maxPlayers, specs.playDuration}), (std::array{1, 2, 4, 80}));
+    EXPECT_EQ((std::array<int, 4>{specs.mapId, specs.skyId, specs.maxPlayers, specs.playDuration}),
+              (std::array{1, 2, 4, 80}));
     EXPECT_EQ(Profile::Gems(), gems - 10);
 }
 

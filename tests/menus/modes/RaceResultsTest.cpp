@@ -15,7 +15,8 @@ protected:
     static void Stage(RaceInfo::Mode mode)
     {
         RaceInfo::Reset(mode, nullptr);
-        RaceInfo::players = {std::make_shared<RaceInfo::PlayerInfo>(), RaceInfo::Player, std::make_shared<RaceInfo::PlayerInfo>()};
+        RaceInfo::players = {std::make_shared<RaceInfo::PlayerInfo>(), RaceInfo::Player,
+                             std::make_shared<RaceInfo::PlayerInfo>()};
         for (int rank = 0; const auto& player : RaceInfo::players) {
             player->data = std::make_shared<PlayerData>("Ann", 0, 1'000, 0, *Profile::Racers::GetCurrentProfile());
             player->rank = rank++;

@@ -1,4 +1,5 @@
 #include "data/config/GlobalFactory.h"
+#include "engine/canvas/Label.h"
 #include "menus/modes/ModesGame.h"
 #include "menus/story/Popup_StoryBossInfo.h"
 #include "menus/story/Popup_StoryDialog.h"
@@ -24,6 +25,23 @@ TEST_F(StoryScreens, EveryChapterEndsWithItsBossAndHasAllItsLines)
             EXPECT_TRUE(LocalKit::Exist(pack->Key(1))) << pack->Name();
         if (const Shared<StoryCharacter> preview = chapter->boss->preview)
             EXPECT_TRUE(LocalKit::Exist(preview->Name() + "_first"));
+    }
+}
+
+/// A typed text cannot shrink to fit, and the bosses have the longest speeches.
+TEST_F(StoryScreens, TheBossesSpeechesFitTheDialogInBothLanguages)
+{
+    const Ref<Popup_StoryDialog> dialog = Base::gameManager()->OpenPopup<Popup_StoryDialog>();
+    const Label& line = *game.Find("Speech/Line").GetComponent<Label>();
+    for (const int language : {LocalKit::English, LocalKit::Persian}) {
+        LocalKit::SetLanguageIndex(language, language == LocalKit::Persian);
+        for (int index = 0; index < std::ssize(GlobalFactory::Chapters::All()); ++index) {
+            const Shared<StoryCharacter> boss = GlobalFactory::Chapters::GetByIndex(index)->boss;
+            for (const std::string& speech : {boss->FirstDialog(), boss->FinalDialog()}) {
+                dialog->Setup(boss, speech, {});
+                EXPECT_FALSE(line.Overflows()) << speech;
+            }
+        }
     }
 }
 

@@ -53,13 +53,22 @@ void StageResult(RaceInfo::Mode mode, int place)
         RaceInfo::players.push_back(player);
     }
     RaceInfo::Player->racerSprite = GarageRacerImager::GetImageTransparent(racer.Id(), racer.Custom(), 420, 280);
-    RaceInfo::Player->stats = {.playerRank = place, .totalCrashes = 2, .totalOutpaces = 31, .totalOutpacesPerfect = 9,
-                               .totalNitroBoosts = 4, .playerForwardDistance = 7.5f * static_cast<float>(place),
+    RaceInfo::Player->stats = {.playerRank = place,
+                               .totalCrashes = 2,
+                               .totalOutpaces = 31,
+                               .totalOutpacesPerfect = 9,
+                               .totalNitroBoosts = 4,
+                               .playerForwardDistance = 7.5f * static_cast<float>(place),
                                .playerBehindDistance = 18.42f};
     RaceInfo::leagues.startLeague = 2;
-    RaceInfo::result = {.startScore = 1'840, .rewardScore = place == 0 ? 30 : -4,
-                        .rewards = {.gems = 12, .coins = 4'500, .handlingCoins = 640, .upgradeCoins = 300,
-                                    .customizationCoins = 150, .cards = {{290, 1}}}};
+    RaceInfo::result = {.startScore = 1'840,
+                        .rewardScore = place == 0 ? 30 : -4,
+                        .rewards = {.gems = 12,
+                                    .coins = 4'500,
+                                    .handlingCoins = 640,
+                                    .upgradeCoins = 300,
+                                    .customizationCoins = 150,
+                                    .cards = {{290, 1}}}};
 }
 
 } // namespace
