@@ -6,6 +6,7 @@ outpace_setting(text ApplicationId "games.outpace.Outpace" "The name that the de
 outpace_setting(text Version "${PROJECT_VERSION}" "The version that players see.")
 outpace_setting(text SupportMail "" "Where the settings screen sends a player's mail; without it there is no button.")
 outpace_setting(text DebugAccessCode "7391504826" "Typed as a nickname, it switches the debug console on; empty for none.")
+outpace_setting(text WebShopUrl "" "The web shop's site, without a final slash. Empty when there is none.")
 
 outpace_setting(text GameId "outpace-0001" "Names the game to the game server.")
 outpace_setting(text ScoreHashTemplate "outpace:{score}:{value}:{name}:{salt}" "The text whose MD5 signs a score.")

@@ -19,6 +19,16 @@ struct ObjectInfo {
     bool anywhere = false;
 };
 
+/// The pictures, without names.
+inline std::vector<ObjectInfo> ListPictures(const std::vector<Shared<Sprite>>& pictures)
+{
+    std::vector<ObjectInfo> infos;
+    infos.reserve(pictures.size());
+    for (const Shared<Sprite>& picture : pictures)
+        infos.emplace_back("", picture);
+    return infos;
+}
+
 /// For assets that can list the objects they refer to.
 class IInfo {
 public:

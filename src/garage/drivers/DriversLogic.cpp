@@ -11,7 +11,6 @@ namespace DriversLogic {
 namespace {
 
 constexpr int WorkingHoursPerDay = 12;
-constexpr int MostHours = 84;
 constexpr int RacesPerHour = 20;
 
 TimerManager::Type TimerOf(const Driver& driver)

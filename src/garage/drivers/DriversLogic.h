@@ -13,6 +13,8 @@ using Driver = Config::Models::DriverPackage;
 inline constexpr int HireDuration = 604800;
 /// A driver who has raced for longer has something to collect.
 inline constexpr int RaceDuration = 3600;
+/// The most hours that one reward pays for.
+inline constexpr int MostHours = 84;
 
 struct Reward {
     int races = 0;

@@ -11,13 +11,17 @@
 #include "garage/fuel/FuelSystem.h"
 #include "garage/rewards/Popup_Rewards.h"
 #include "garage/rewards/RewardLogic.h"
+#include "garage/shop/Popup_Shop.h"
 #include "garage/shop/SpecialOffer.h"
+#include "garage/shop/State_Shop.h"
 #include "ui/popups/Popup_Confirm.h"
 
 namespace ShopLogic {
 namespace {
 
 using namespace Config::Models;
+
+constexpr int MostPartDraws = 32;
 
 bool canShowShop = false;
 
@@ -39,32 +43,11 @@ void SayComingSoon()
         0.1f, [] { Base::gameManager()->OpenPopup<Popup_Confirm>()->Setup("Coming Soon!", true, false, {}); });
 }
 
-void GrantResources(const PricedPackage& package, int gems, int coins)
-{
-    Profile::Grant("shop", package.sku, gems, coins);
-    Popup_Rewards::AddResource(gems, coins);
-}
-
 void GrantWholeRacer(int racerId)
 {
     const int cards = RacerFactory::Racer::GetConfig(racerId)->CardCount();
     Profile::Racers::AddCards(racerId, cards);
     Popup_Rewards::AddRacerCard(racerId, cards);
-}
-
-void GrantPart(int racerId)
-{
-    const auto part = RewardLogic::GetCustomReward(racerId);
-    if (part.type == RacerCustomeType::None)
-        return;
-    Profile::Racers::AddCustome(part.type, part.racerId, part.id);
-    Popup_Rewards::AddCustomCard(part.type, part.racerId, part.id);
-}
-
-void SaveAndShowPurchase()
-{
-    Account::SyncWidthServer(true);
-    Popup_Rewards::Display()->DisplayPurchaseReward();
 }
 
 } // namespace
@@ -90,14 +73,18 @@ void Initialize(const Action& nextTask)
         nextTask();
 }
 
-void OpenStateShop(float /*position*/)
+void OpenStateShop(float position)
 {
-    SayComingSoon();
+    if (!canShowShop)
+        return SayComingSoon();
+    Base::gameManager()->OpenState<State_Shop>()->Setup(position);
 }
 
-void OpenPopupShop(bool /*displayGems*/)
+void OpenPopupShop(bool displayGems)
 {
-    SayComingSoon();
+    if (!canShowShop)
+        return SayComingSoon();
+    Base::gameManager()->OpenPopup<Popup_Shop>()->Setup(displayGems);
 }
 
 int GetCustomPackagePrice(int unlockedCount, const RacerCosts::CustomCost& cc, const RacerConfig& rc)
@@ -105,6 +92,30 @@ int GetCustomPackagePrice(int unlockedCount, const RacerCosts::CustomCost& cc, c
     const auto price = static_cast<float>(rc.Price());
     const int packagesOwned = unlockedCount / std::max(1, cc.count);
     return RoundToInt(cc.costRatio * price * static_cast<float>(packagesOwned) + cc.baseCostFactor * price);
+}
+
+void GrantResources(const std::string& item, int gems, int coins)
+{
+    Profile::Grant("shop", item, gems, coins);
+    Popup_Rewards::AddResource(gems, coins);
+}
+
+void GrantPart(int racerId)
+{
+    // A draw comes up empty when the car takes no part of that kind, and the buyer has paid for one.
+    for (int draw = 0; draw < MostPartDraws; ++draw) {
+        const auto part = RewardLogic::GetCustomReward(racerId);
+        if (part.type != RacerCustomeType::None) {
+            Profile::Racers::AddCustome(part.type, part.racerId, part.id);
+            return Popup_Rewards::AddCustomCard(part.type, part.racerId, part.id);
+        }
+    }
+}
+
+void SaveAndShowPurchase()
+{
+    Account::SyncWidthServer(true);
+    Popup_Rewards::Display()->DisplayPurchaseReward();
 }
 
 void Purchased(const FuelPackage& package)
@@ -116,7 +127,7 @@ void Purchased(const FuelPackage& package)
 
 void Purchased(const GemPackage& package)
 {
-    GrantResources(package, package.amount, 0);
+    GrantResources(package.sku, package.amount, 0);
     SaveAndShowPurchase();
 }
 
@@ -125,7 +136,7 @@ void Purchased(const SpecialPackage& package)
     SpecialOffer::Purchased();
     const std::vector<int> locked = SpecialOffer::LockedRacers(package);
     const int racerId = CoreEx::RandomOne(locked.empty() ? SpecialOffer::Racers(package) : locked);
-    GrantResources(package, package.gem, package.coin);
+    GrantResources(package.sku, package.gem, package.coin);
     if (!locked.empty())
         GrantWholeRacer(racerId);
     for (int part = 0; part < package.customes; ++part)

@@ -22,6 +22,11 @@ void OpenPopupShop(bool displayGems);
 /// In gems: the next package of one kind of part for a car, of which the player has unlockedCount.
 int GetCustomPackagePrice(int unlockedCount, const Config::Models::RacerCosts::CustomCost& cc, const RacerConfig& rc);
 
+// The steps of a grant. The first two credit the profile and add to the pending rewards.
+void GrantResources(const std::string& item, int gems, int coins);
+void GrantPart(int racerId);
+void SaveAndShowPurchase();
+
 // Each grants a package that has been paid for, saves and uploads the profile, and shows what was received.
 /// Enlarges the tank, and fills it.
 void Purchased(const Config::Models::FuelPackage& package);

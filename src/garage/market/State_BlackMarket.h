@@ -1,0 +1,17 @@
+#pragma once
+
+#include "core/screens/GameState.h"
+
+class UiBlackMarketPackage;
+
+/// The black market: four offers of single cards, for cars that the player has yet to unlock.
+class State_BlackMarket final : public Halvik::GameState {
+private:
+    Task Start() override;
+    void DisplayItems();
+
+    Ref<UiBlackMarketPackage> racerCardPackageTemplate;
+    /// Shown when no car is left to offer.
+    Ref<SceneObject> emptyNote;
+    HALVIK_FIELDS(State_BlackMarket, GameState, racerCardPackageTemplate, emptyNote)
+};
