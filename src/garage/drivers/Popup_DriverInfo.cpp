@@ -30,7 +30,8 @@ std::string DialogOf(const StoryCharacter& character, const DriversLogic::Driver
 
 HALVIK_REGISTER(Popup_DriverInfo)
 
-Popup_DriverInfo& Popup_DriverInfo::Setup(const Shared<DriversLogic::Driver>& driver, const StoryCharacter& character, Action onClosed)
+Popup_DriverInfo& Popup_DriverInfo::Setup(const Shared<DriversLogic::Driver>& driver, const StoryCharacter& character,
+                                          Action onClosed)
 {
     OnClosed = std::move(onClosed);
     driverConfig = driver;
@@ -111,7 +112,8 @@ void Popup_DriverInfo::ShowOnly(const SceneObject* state)
 
 void Popup_DriverInfo::UpdateRemainedContractTimeBar()
 {
-    const double remaining = static_cast<double>(DriversLogic::HireDuration) - DriversLogic::GetHiredSeconds(*driverConfig);
+    const double remaining =
+        static_cast<double>(DriversLogic::HireDuration) - DriversLogic::GetHiredSeconds(*driverConfig);
     for (const Ref<Image>& bar : hireTimeProgress)
         ImageEx::SetFillAmount(bar, remaining, DriversLogic::HireDuration);
 }

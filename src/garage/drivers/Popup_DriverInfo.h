@@ -14,7 +14,8 @@ class StoryCharacter;
 class Popup_DriverInfo final : public Halvik::GameState {
 public:
     /// onClosed may be empty.
-    Popup_DriverInfo& Setup(const Shared<DriversLogic::Driver>& driver, const StoryCharacter& character, Action onClosed);
+    Popup_DriverInfo& Setup(const Shared<DriversLogic::Driver>& driver, const StoryCharacter& character,
+                            Action onClosed);
     void Back() override;
 
 private:
@@ -51,5 +52,7 @@ private:
     Shared<RacerProfile> racerProfile;
     int racerPower = 0;
     DriversLogic::Reward reward;
-    HALVIK_FIELDS(Popup_DriverInfo, GameState, image, nameLabel, dialogLabel, hirePriceLabel, rewardLabel, hireTimeProgress, noRacerAvailabel, noRacerLabel, racerAvailabel, racerNameLabel, racerImage, racerPowerLabel, isRacingObject, hireButton, claimButton, backButton)
+    HALVIK_FIELDS(Popup_DriverInfo, GameState, image, nameLabel, dialogLabel, hirePriceLabel, rewardLabel,
+                  hireTimeProgress, noRacerAvailabel, noRacerLabel, racerAvailabel, racerNameLabel, racerImage,
+                  racerPowerLabel, isRacingObject, hireButton, claimButton, backButton)
 };

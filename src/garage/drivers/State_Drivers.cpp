@@ -15,7 +15,7 @@ namespace {
 /// The story character who stands for the first driver.
 constexpr int FirstCharacter = 4;
 
-}
+} // namespace
 
 HALVIK_REGISTER(State_Drivers)
 

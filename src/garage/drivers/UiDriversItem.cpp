@@ -44,5 +44,6 @@ void UiDriversItem::SetButtonColor(const Driver& driver)
 
 void UiDriversItem::OpenInfo(const Shared<Driver>& driver, const StoryCharacter& character)
 {
-    Base::gameManager()->OpenPopup<Popup_DriverInfo>()->Setup(driver, character, Guarded(*this, [this, driver] { SetButtonColor(*driver); }));
+    Base::gameManager()->OpenPopup<Popup_DriverInfo>()->Setup(
+        driver, character, Guarded(*this, [this, driver] { SetButtonColor(*driver); }));
 }

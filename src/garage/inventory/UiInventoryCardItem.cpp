@@ -10,7 +10,8 @@ HALVIK_REGISTER(UiInventoryCardItem)
 
 UiInventoryCardItem& UiInventoryCardItem::Setup(const RacerConfig& config, int spareCount)
 {
-    const double cardPrice = std::ceil(GlobalConfig::Shop().inventorySellFactor * static_cast<float>(config.Price())) + 1.0;
+    const double cardPrice =
+        std::ceil(GlobalConfig::Shop().inventorySellFactor * static_cast<float>(config.Price())) + 1.0;
     racerId = config.Id();
     count = spareCount;
     price = TruncateToInt(count * cardPrice);

@@ -1,12 +1,11 @@
 // The half of UiBlackMarketPackage that chooses, prices and stores the offers.
-#include "garage/market/UiBlackMarketPackage.h"
-
 #include "core/helpers/CoreEx.h"
 #include "core/helpers/Utilities.h"
 #include "core/storage/PrefsEx.h"
 #include "data/config/GlobalConfig.h"
 #include "data/profile/Profile.h"
 #include "data/racers/RacerFactory.h"
+#include "garage/market/UiBlackMarketPackage.h"
 #include "garage/rewards/RewardLogic.h"
 
 namespace {
@@ -20,7 +19,8 @@ constexpr int CoinPriceChance = 50;
 
 bool IsAvailable(int racerId)
 {
-    return RacerFactory::Racer::GetConfig(racerId) && !Profile::Racers::IsUnlocked(racerId) && !UiBlackMarketPackage::PackageExist(racerId);
+    return RacerFactory::Racer::GetConfig(racerId) && !Profile::Racers::IsUnlocked(racerId) &&
+           !UiBlackMarketPackage::PackageExist(racerId);
 }
 
 std::vector<int> LockedRacers(const std::function<bool(const RacerConfig&)>& matches)
@@ -37,7 +37,8 @@ std::vector<int> RacersOfOtherGroups(const std::vector<int>& limits, auto compar
 {
     const int currentGroup = Profile::Racers::CurrentGroup();
     return LockedRacers([&](const RacerConfig& racer) {
-        return !limits.empty() && racer.GroupId() != currentGroup && compare(Profile::Racers::GetCollectedCards(racer.Id()), ClampedAt(limits, racer.GroupId()));
+        return !limits.empty() && racer.GroupId() != currentGroup &&
+               compare(Profile::Racers::GetCollectedCards(racer.Id()), ClampedAt(limits, racer.GroupId()));
     });
 }
 
@@ -91,7 +92,9 @@ int SelectRandomRacerId_Suggestion()
 Package MakePackage(const RacerConfig& racer)
 {
     const auto& terms = GlobalConfig::RemoteConfig().blackMarket;
-    const auto share = [&](int perMille) { return static_cast<float>(std::int64_t{racer.Price()} * perMille) * PerMille; };
+    const auto share = [&](int perMille) {
+        return static_cast<float>(std::int64_t{racer.Price()} * perMille) * PerMille;
+    };
     Package package{.racerId = racer.Id(),
                     .racerCardsCount = racer.CardCount(),
                     .count = terms.count,
@@ -117,7 +120,9 @@ int Package::Price() const
 void UiBlackMarketPackage::LoadPackages()
 {
     packages = Halvik::PrefsEx::GetObject<std::vector<Shared<Package>>>(PackagesKey);
-    std::erase_if(packages, [](const Shared<Package>& package) { return !package || !RacerFactory::Racer::GetConfig(package->racerId); });
+    std::erase_if(packages, [](const Shared<Package>& package) {
+        return !package || !RacerFactory::Racer::GetConfig(package->racerId);
+    });
     if (packages.empty())
         CreatePackages();
 }
@@ -134,7 +139,8 @@ Shared<Package> UiBlackMarketPackage::GetPackage(int index)
 
 bool UiBlackMarketPackage::PackageExist(int racerId)
 {
-    return std::ranges::any_of(packages, [racerId](const Shared<Package>& package) { return package->racerId == racerId; });
+    return std::ranges::any_of(packages,
+                               [racerId](const Shared<Package>& package) { return package->racerId == racerId; });
 }
 
 void UiBlackMarketPackage::ClearAll()

@@ -83,5 +83,6 @@ private:
     int index = 0;
     Shared<Package> pack;
     DoubleTapGuard guard;
-    HALVIK_FIELDS(UiBlackMarketPackage, Component, cardHolder, neededCards, remainedCards, priceLabel, gemImage, coinImage, purchaseObject, soldOutObject, purchaseButton)
+    HALVIK_FIELDS(UiBlackMarketPackage, Component, cardHolder, neededCards, remainedCards, priceLabel, gemImage,
+                  coinImage, purchaseObject, soldOutObject, purchaseButton)
 };

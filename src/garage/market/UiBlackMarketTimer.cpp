@@ -33,7 +33,8 @@ HALVIK_REGISTER(UiBlackMarketTimer)
 
 int UiBlackMarketTimer::RefreshRemainCount()
 {
-    return Clamp(Halvik::PrefsEx::GetInt(RefreshCountKey, RefreshesPerPeriod), 0, static_cast<int>(RefreshPrices().size()));
+    return Clamp(Halvik::PrefsEx::GetInt(RefreshCountKey, RefreshesPerPeriod), 0,
+                 static_cast<int>(RefreshPrices().size()));
 }
 
 void UiBlackMarketTimer::SetRefreshRemainCount(int value)
@@ -95,10 +96,11 @@ void UiBlackMarketTimer::Renew()
 void UiBlackMarketTimer::BuyRefresh()
 {
     if (CanRefresh() && guard.Accept())
-        Halvik::Game::InitializeEnvironment("blackmarket", "referesh", RefreshPrice(), [](const Halvik::Game::Receipt&) {
-            SetRefreshRemainCount(RefreshRemainCount() - 1);
-            UiBlackMarketPackage::CreatePackages();
-            Checkout::PlayPurchaseSound();
-        });
+        Halvik::Game::InitializeEnvironment("blackmarket", "referesh", RefreshPrice(),
+                                            [](const Halvik::Game::Receipt&) {
+                                                SetRefreshRemainCount(RefreshRemainCount() - 1);
+                                                UiBlackMarketPackage::CreatePackages();
+                                                Checkout::PlayPurchaseSound();
+                                            });
     UpdateRefreshGui();
 }

@@ -28,5 +28,6 @@ private:
     Ref<Button> refreshBuyButton;
     bool isAskingServer = false;
     DoubleTapGuard guard;
-    HALVIK_FIELDS(UiBlackMarketTimer, TimerPresenter, timerText, refreshPriceText, refreshRemainCounterText, refreshBuyButton)
+    HALVIK_FIELDS(UiBlackMarketTimer, TimerPresenter, timerText, refreshPriceText, refreshRemainCounterText,
+                  refreshBuyButton)
 };

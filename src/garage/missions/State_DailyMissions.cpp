@@ -64,12 +64,15 @@ Task State_DailyMissions::Start()
     infoLabel->SetFormatedText(GradeName(level));
     gradeImage->sprite = ClampedAt(gradePictures, level);
     refreshButton->onClick.Add(*this, [this] { BuyRefresh(); });
-    ConfirmServerTime(*this, [this, level] {
-        DisplayItems();
-        Popup_Tutorial::Display("challenges_open", true);
-        AnnounceGrade(level);
-        UiShowHide::ShowAll(this);
-    }, [this] { Back(); });
+    ConfirmServerTime(
+        *this,
+        [this, level] {
+            DisplayItems();
+            Popup_Tutorial::Display("challenges_open", true);
+            AnnounceGrade(level);
+            UiShowHide::ShowAll(this);
+        },
+        [this] { Back(); });
     return {};
 }
 

@@ -32,5 +32,6 @@ private:
     /// As shown.
     int refreshPrice = 0;
     DoubleTapGuard guard;
-    HALVIK_FIELDS(State_DailyMissions, GameState, itemTemplate, infoLabel, gradeImage, gradePictures, refreshButton, refreshPriceLabel, emptyNote)
+    HALVIK_FIELDS(State_DailyMissions, GameState, itemTemplate, infoLabel, gradeImage, gradePictures, refreshButton,
+                  refreshPriceLabel, emptyNote)
 };

@@ -6,7 +6,8 @@ HALVIK_REGISTER(UiDailyMission)
 
 UiDailyMission::UiData& UiDailyMission::UiData::Setup(const DailyMission::Data& data)
 {
-    const std::array bars{racer, wins, sequentialWin, outpaces, outpacesPerfect, outpacesPerfectSequential, nitro, nitroBoosts, nitroBoostsSequental};
+    const std::array bars{racer, wins,        sequentialWin,       outpaces, outpacesPerfect, outpacesPerfectSequential,
+                          nitro, nitroBoosts, nitroBoostsSequental};
     for (int counter = 0; counter < DailyMission::Data::Count; ++counter)
         bars.at(counter)->Setup(data[counter]);
     return *this;

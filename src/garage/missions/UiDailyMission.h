@@ -19,7 +19,8 @@ public:
         Ref<UiDailyMissionBar> nitro;
         Ref<UiDailyMissionBar> nitroBoosts;
         Ref<UiDailyMissionBar> nitroBoostsSequental;
-        HALVIK_RECORD(UiData, racer, wins, sequentialWin, outpaces, outpacesPerfect, outpacesPerfectSequential, nitro, nitroBoosts, nitroBoostsSequental)
+        HALVIK_RECORD(UiData, racer, wins, sequentialWin, outpaces, outpacesPerfect, outpacesPerfectSequential, nitro,
+                      nitroBoosts, nitroBoostsSequental)
     };
 
     /// Once.
@@ -44,5 +45,6 @@ private:
     Ref<Halvik::Localization::LocalText> rewardLabel;
     Ref<Button> claimReward;
     Ref<SceneObject> claimedReward;
-    HALVIK_FIELDS(UiDailyMission, Component, forceOneRace, forceNoCrash, total, stairy, freeDrive, league, friendly, difficultyLabel, rewardPanel, rewardGemIcon, rewardCoinIcon, rewardLabel, claimReward, claimedReward)
+    HALVIK_FIELDS(UiDailyMission, Component, forceOneRace, forceNoCrash, total, stairy, freeDrive, league, friendly,
+                  difficultyLabel, rewardPanel, rewardGemIcon, rewardCoinIcon, rewardLabel, claimReward, claimedReward)
 };

@@ -8,9 +8,10 @@
 class UiHomeChallengesLabel final : public Component {
     Task Start() override
     {
-        labelObject->SetActive(std::ranges::any_of(DailyMissionsLogic::Missions(), [](const Shared<DailyMission>& mission) {
-            return !mission->claimedReward && DailyMissionsLogic::IsAccomplished(*mission);
-        }));
+        labelObject->SetActive(
+            std::ranges::any_of(DailyMissionsLogic::Missions(), [](const Shared<DailyMission>& mission) {
+                return !mission->claimedReward && DailyMissionsLogic::IsAccomplished(*mission);
+            }));
         return {};
     }
 

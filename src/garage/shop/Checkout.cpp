@@ -16,7 +16,10 @@ std::string TitleOf(const Config::Models::PricedPackage& package)
 
 Halvik::Services::Product ProductOf(const Config::Models::PricedPackage& package)
 {
-    return {.sku = package.sku, .title = TitleOf(package), .priceLabel = package.storePriceLabel, .priceInHundredths = package.price};
+    return {.sku = package.sku,
+            .title = TitleOf(package),
+            .priceLabel = package.storePriceLabel,
+            .priceInHundredths = package.price};
 }
 
 void RestButton(Base& tile, Ref<Button> button)

@@ -38,7 +38,8 @@ Task CountUp(Ref<LocalText> label, int value, float delay)
 
 HALVIK_REGISTER(Popup_ShopSpecialPackage)
 
-Popup_ShopSpecialPackage& Popup_ShopSpecialPackage::Setup(const Package& pack, std::function<void(const Package&)> onPurchase)
+Popup_ShopSpecialPackage& Popup_ShopSpecialPackage::Setup(const Package& pack,
+                                                          std::function<void(const Package&)> onPurchase)
 {
     titleLabel->SetText(Checkout::TitleOf(*pack));
     priceLabel->SetText(pack->storePriceLabel);

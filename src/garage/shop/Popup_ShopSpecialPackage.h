@@ -33,5 +33,7 @@ private:
     std::vector<Ref<SceneObject>> cardHolder;
     std::vector<Ref<SceneObject>> soldImage;
     Ref<UiShopSpecialPackageTimer> timer;
-    HALVIK_FIELDS(Popup_ShopSpecialPackage, GameState, titleLabel, priceLabel, realPriceLabel, discountLabel, purchaseButton, purchaseButtonDiscountLabel, customeCardsLabel, gemsLabel, coinsLabel, cardHolder, soldImage, timer)
+    HALVIK_FIELDS(Popup_ShopSpecialPackage, GameState, titleLabel, priceLabel, realPriceLabel, discountLabel,
+                  purchaseButton, purchaseButtonDiscountLabel, customeCardsLabel, gemsLabel, coinsLabel, cardHolder,
+                  soldImage, timer)
 };

@@ -25,13 +25,16 @@ State_Shop& State_Shop::Setup(float position)
 Task State_Shop::Start()
 {
     GarageCamera::SetCameraId(GarageCamera::Home);
-    ConfirmServerTime(*this, [this] {
-        DisplayItems();
-        UiShowHide::ShowAll(this);
-        Popup_Tutorial::Display("shop_open", true);
-        // The strip has its width only once the tiles are laid out.
-        DelayCall(0.1f, [this] { TransformEx::SetAnchordPositionX(content, targetPosition); });
-    }, [this] { Back(); });
+    ConfirmServerTime(
+        *this,
+        [this] {
+            DisplayItems();
+            UiShowHide::ShowAll(this);
+            Popup_Tutorial::Display("shop_open", true);
+            // The strip has its width only once the tiles are laid out.
+            DelayCall(0.1f, [this] { TransformEx::SetAnchordPositionX(content, targetPosition); });
+        },
+        [this] { Back(); });
     return {};
 }
 

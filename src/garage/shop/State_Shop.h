@@ -24,5 +24,6 @@ private:
     Ref<UiShopResourcePackage> gemsPackageTemplate;
     Ref<UiShopResourcePackage> fuelPackageTemplate;
     float targetPosition = 0;
-    HALVIK_FIELDS(State_Shop, GameState, content, specialPackageTemplate, combinedPackageTemplate, coinPackageTemplate, gemsPackageTemplate, fuelPackageTemplate, targetPosition)
+    HALVIK_FIELDS(State_Shop, GameState, content, specialPackageTemplate, combinedPackageTemplate, coinPackageTemplate,
+                  gemsPackageTemplate, fuelPackageTemplate, targetPosition)
 };

@@ -27,5 +27,6 @@ private:
     Ref<Halvik::Localization::LocalText> gemPriceLabel;
     Ref<Button> purchaseButton;
     std::vector<Shared<Sprite>> images;
-    HALVIK_FIELDS(UiShopCombinedPackage, Base, coinBackground, coinsLabel, coinDiscountLabel, discountBadge, infoLabel, gemPriceLabel, purchaseButton, images)
+    HALVIK_FIELDS(UiShopCombinedPackage, Base, coinBackground, coinsLabel, coinDiscountLabel, discountBadge, infoLabel,
+                  gemPriceLabel, purchaseButton, images)
 };

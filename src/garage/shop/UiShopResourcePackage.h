@@ -32,5 +32,6 @@ private:
     Ref<Halvik::Localization::LocalText> priceLabel;
     Ref<Button> purchaseButton;
     std::vector<Shared<Sprite>> images;
-    HALVIK_FIELDS(UiShopResourcePackage, Base, background, amountLabel, discountLabel, discountBadge, descLabel, priceLabel, purchaseButton, images)
+    HALVIK_FIELDS(UiShopResourcePackage, Base, background, amountLabel, discountLabel, discountBadge, descLabel,
+                  priceLabel, purchaseButton, images)
 };

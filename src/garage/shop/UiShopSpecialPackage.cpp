@@ -28,9 +28,8 @@ UiShopSpecialPackage& UiShopSpecialPackage::Setup(const Shared<Config::Models::S
     discountLabel->SetText(pack->storeDiscountLabel);
 
     timer->onTimeout.Add(*this, [this] { purchaseButton->interactable = false; });
-    purchaseButton->onClick.Add(*this, [this, pack] {
-        Checkout::BuyForMoney(pack, Guarded(*this, [this] { Destroy(Owner(), 0.1f); }));
-    });
+    purchaseButton->onClick.Add(
+        *this, [this, pack] { Checkout::BuyForMoney(pack, Guarded(*this, [this] { Destroy(Owner(), 0.1f); })); });
     return *this;
 }
 

@@ -34,5 +34,7 @@ private:
     Ref<Label> racerName;
     Ref<UiShopSpecialPackageTimer> timer;
     std::vector<Ref<RacerConfig>> configs;
-    HALVIK_FIELDS(UiShopSpecialPackage, Component, titleLabel, customeCardsLabel, gemsLabel, coinsLabel, badgeDiscountLabel, discountLabel, priceLabel, realPriceLabel, purchaseButton, racerImage, racerCards, racerGroupId, racerName, timer)
+    HALVIK_FIELDS(UiShopSpecialPackage, Component, titleLabel, customeCardsLabel, gemsLabel, coinsLabel,
+                  badgeDiscountLabel, discountLabel, priceLabel, realPriceLabel, purchaseButton, racerImage, racerCards,
+                  racerGroupId, racerName, timer)
 };

@@ -37,7 +37,8 @@ void UiShopSpecialPopup::OpenOffer(const Shared<Config::Models::SpecialPackage>&
 {
     // The banner outlasts a purchase by a moment, in which the offer must not be sold again.
     if (ShopLogic::SpecialOffer::CurrentPackage())
-        Base::gameManager()->OpenPopup<Popup_ShopSpecialPackage>()->Setup(pack, Guarded(*this, [this](const Popup_ShopSpecialPackage::Package&) { RemoveHolder(0.5f); }));
+        Base::gameManager()->OpenPopup<Popup_ShopSpecialPackage>()->Setup(
+            pack, Guarded(*this, [this](const Popup_ShopSpecialPackage::Package&) { RemoveHolder(0.5f); }));
 }
 
 void UiShopSpecialPopup::RemoveHolder(float delay)

@@ -18,7 +18,8 @@ class UiWebShop final : public Component {
 
     static void OpenLandingPage()
     {
-        Device::OpenLink(fmt::format("{}/landings?utm_source=App&utm_medium=banner&utm_content=109271", BuildSettings::WebShopUrl));
+        Device::OpenLink(
+            fmt::format("{}/landings?utm_source=App&utm_medium=banner&utm_content=109271", BuildSettings::WebShopUrl));
     }
 
     Ref<SceneObject> leftLabel;

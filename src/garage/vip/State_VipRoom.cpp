@@ -29,7 +29,9 @@ constexpr int PointsPerPlayer = 10;
 
 void ShareInvitation()
 {
-    const std::string text = Format(Halvik::Localization::LocalKit::Get(InvitationMessage), std::string{BuildSettings::ProductName}, Account::Username(), GlobalConfig::RemoteConfig().socials.store_google);
+    const std::string text =
+        Format(Halvik::Localization::LocalKit::Get(InvitationMessage), std::string{BuildSettings::ProductName},
+               Account::Username(), GlobalConfig::RemoteConfig().socials.store_google);
     Halvik::SocialAndSharing::ShareText(std::string{Text::Trim(text)}, "");
 }
 
@@ -62,14 +64,17 @@ void State_VipRoom::UpdatePrice()
 {
     const Vec2 factors = GlobalConfig::Shop().vipRoomFactors;
     const int racerPrice = RacerFactory::Racer::GetConfig(Profile::Racers::GetCurrentProfile()->Id())->Price();
-    const int points = RoundToInt(factors.y) + std::max(0, playDuration->CurrentValue() - FreePlaySeconds) + std::max(0, waitDuration->CurrentValue() - FreeWaitSeconds) + std::max(0, maxPlayers->CurrentValue() * PointsPerPlayer);
+    const int points = RoundToInt(factors.y) + std::max(0, playDuration->CurrentValue() - FreePlaySeconds) +
+                       std::max(0, waitDuration->CurrentValue() - FreeWaitSeconds) +
+                       std::max(0, maxPlayers->CurrentValue() * PointsPerPlayer);
     price = RoundToInt(factors.x * static_cast<float>(racerPrice) * static_cast<float>(points));
     priceLabel->SetFormatedText(price);
 }
 
 void State_VipRoom::PayAndStart()
 {
-    Halvik::Game::InitializeEnvironment(GlobalAnalytics::Convert(RaceInfo::Mode::Friends), "start", price, [this](const Halvik::Game::Receipt&) { StartRoom(); });
+    Halvik::Game::InitializeEnvironment(GlobalAnalytics::Convert(RaceInfo::Mode::Friends), "start", price,
+                                        [this](const Halvik::Game::Receipt&) { StartRoom(); });
 }
 
 void State_VipRoom::StartRoom()

@@ -27,5 +27,6 @@ private:
     Ref<Button> shareButton;
     Ref<FuelSystem> startButton;
     int price = 0;
-    HALVIK_FIELDS(State_VipRoom, GameState, infoLabel, waitDuration, playDuration, maxPlayers, mapId, mapTime, mapImage, priceLabel, shareButton, startButton)
+    HALVIK_FIELDS(State_VipRoom, GameState, infoLabel, waitDuration, playDuration, maxPlayers, mapId, mapTime, mapImage,
+                  priceLabel, shareButton, startButton)
 };

@@ -1,7 +1,7 @@
-#include "gallery/GalleryScreen.h"
 #include "data/config/GlobalConfig.h"
 #include "data/profile/Profile.h"
 #include "data/racers/RacerFactory.h"
+#include "gallery/GalleryScreen.h"
 #include "garage/drivers/DriversLogic.h"
 #include "garage/drivers/State_Drivers.h"
 #include "garage/inventory/Popup_Inventory.h"
@@ -20,7 +20,8 @@ namespace {
 
 void UnlockCarOfGroup(int group)
 {
-    const auto racer = *std::ranges::find(RacerFactory::Racer::All(), group, [](const Ref<RacerConfig>& config) { return config->GroupId(); });
+    const auto racer = *std::ranges::find(RacerFactory::Racer::All(), group,
+                                          [](const Ref<RacerConfig>& config) { return config->GroupId(); });
     Profile::Racers::AddCards(racer->Id(), racer->CardCount())->Level().SetSpeed(racer->MaxUpgradeLevel());
 }
 
