@@ -97,7 +97,7 @@ void State_Custome::OnCostumeItemSelected(const RacerCustomPresenter& part)
 void State_Custome::OnColorSelected(int id, Vec2 position)
 {
     colorSelected->SetActive(true);
-    colorSelected->SetAnchoredPosition(position);
+    colorSelected->Owner().SetLocalPosition({position, 0});
     if (const std::optional<CustomValue>& color = Category().color)
         color->Apply(*racer, id);
     UpdateAssignButton();

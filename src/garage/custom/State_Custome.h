@@ -51,7 +51,7 @@ private:
     Ref<Button> assignButton;
     Ref<Halvik::Localization::LocalText> priceLabel;
     Ref<Halvik::Localization::LocalText> categoryTitle;
-    /// Anchored like the swatches.
+    /// A sibling of the swatches.
     Ref<RectTransform> colorSelected;
     Ref<UiShowHide> colorsShowHide;
     Ref<UiShowHide> leftPanelShowHide;

@@ -14,7 +14,7 @@ namespace {
 constexpr float SelectDelay = 0.01f;
 constexpr float GlideSeconds = 0.25f;
 constexpr float PaintVolume = 0.4f;
-constexpr float LockedAlpha = 0.45f;
+constexpr float LockedAlpha = 0.7f;
 
 } // namespace
 

@@ -9,6 +9,7 @@
 class UiCustomeItem final : public Base {
 public:
     using OnPartSelect = std::function<void(const RacerCustomPresenter& part)>;
+    /// The position is the swatch's own, in its list.
     using OnColorSelect = std::function<void(int colorId, Vec2 position)>;
 
     /// Brings the swatch of that colour into view, and has it report itself.
@@ -24,7 +25,7 @@ public:
     int Id() const { return id; }
 
 private:
-    void ReportColor() const { onColorSelect(id, rectTransform()->AnchoredPosition()); }
+    void ReportColor() const { onColorSelect(id, Owner().LocalPosition()); }
     Task GlideToCentre();
 
     Ref<ScrollView> scroller;

@@ -18,7 +18,7 @@ Task Popup_RacerCardInfo::Start()
     neededCardsLabel->SetFormatedText(ShownRacer::MissingCards());
     cardsCountLabel->SetFormatedText(Profile::Racers::GetCollectedCards(config->Id()), config->CardCount());
     UiShowHide::ShowAll(this);
-    SceneObjectEx::Clone<UiRacerCard>(racerCardTemplate, racerCardHolder)->Setup(*config, 0);
+    SceneObjectEx::Clone<UiRacerCard>(racerCardTemplate, racerCardHolder)->Setup(config->Id(), 0);
 
     LeadTo(*onlineButton, [] { gameManager()->OpenState<State_LeagueStart>(); });
     LeadTo(*shopButton, [] { ShopLogic::OpenStateShop(0); });

@@ -26,7 +26,7 @@ Task State_UnlockRacer::Start()
     Popup_RateUs::SetPlayerInjoy(true, Enjoyment);
 
     const Ref<RacerConfig> config = RacerFactory::Racer::GetConfig(racerId);
-    card->Setup(*config, 0);
+    card->Setup(racerId, 0);
     for (const Ref<Label>& label : racerNameLabel)
         label->text = config->Name();
     stats->Display(*config, {});

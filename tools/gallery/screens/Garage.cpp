@@ -1,4 +1,5 @@
 #include "data/profile/Profile.h"
+#include "garage/showroom/ShownRacer.h"
 #include "data/profile/ProfileRacers.h"
 #include "data/racers/RacerFactory.h"
 #include "gallery/GalleryScreen.h"
@@ -45,7 +46,7 @@ GALLERY_SCREEN(Popup_RacerCardInfo)
 
 GALLERY_SCREEN(State_Upgrade)
 {
-    Profile::Racers::GetCurrentProfile()->Level().SetSpeed(99);
+    Profile::Racers::GetCurrentProfile()->Level().SetSpeed(ShownRacer::Config()->MaxUpgradeLevel());
     Profile::Racers::GetCurrentProfile()->Level().SetNitro(3);
     game.Open<State_Upgrade>();
     gallery.Save(game, "closed");
