@@ -1,6 +1,7 @@
 #include "garage/scene/GarageCamera.h"
 
 #include "core/helpers/CoreEx.h"
+#include "engine/device/Screen.h"
 #include "engine/render/Camera.h"
 #include "garage/scene/GarageLight.h"
 
@@ -10,6 +11,14 @@ constexpr float RadiusPerZoom = 15;
 /// A car is longer than it is wide, so the orbit comes closer at its sides.
 constexpr float SideSqueeze = 0.75f;
 constexpr float FieldOfViewRate = 3;
+
+/// The rigs are framed for 16:9. A narrower window sees more above and below, rather than less of the car.
+float FitToWindow(float fieldOfView)
+{
+    constexpr float FramedAspect = 16.0f / 9;
+    const Vec2 window = Screen::Size();
+    return fieldOfView * Clamp(FramedAspect * window.y / window.x, 1, 2);
+}
 
 void Unwind(Vec3& spherical)
 {
@@ -74,7 +83,7 @@ void GarageCamera::Update()
         return;
     camera->Owner().SetPosition(UpdateCameraPosition());
     UpdateCameraDirection();
-    camera->fieldOfView = Lerp(camera->fieldOfView, fieldOfView, FieldOfViewRate * Time::Delta());
+    camera->fieldOfView = Lerp(camera->fieldOfView, FitToWindow(fieldOfView), FieldOfViewRate * Time::Delta());
     GarageLight::intensity = lightIntensity;
     GarageLight::direction = lightDirection;
 }

@@ -5,6 +5,7 @@
 #include "core/screens/UiShowHide.h"
 #include "data/profile/ProfileRacers.h"
 #include "garage/boxes/State_LoadingBox.h"
+#include "garage/market/State_BlackMarket.h"
 #include "garage/shop/ShopLogic.h"
 #include "garage/showroom/ShownRacer.h"
 #include "menus/home/State_Home.h"
@@ -23,6 +24,7 @@ Task Popup_RacerCardInfo::Start()
     LeadTo(*onlineButton, [] { gameManager()->OpenState<State_LeagueStart>(); });
     LeadTo(*shopButton, [] { ShopLogic::OpenStateShop(0); });
     LeadTo(*freeButton, [] { gameManager()->OpenState<State_LoadingBox>(); });
+    LeadTo(*blackMarketButton, [] { gameManager()->OpenState<State_BlackMarket>(); });
     return {};
 }
 

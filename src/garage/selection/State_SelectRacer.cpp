@@ -8,6 +8,7 @@
 #include "data/profile/ProfileRacers.h"
 #include "data/racers/RacerFactory.h"
 #include "engine/device/Preferences.h"
+#include "garage/inventory/Popup_Inventory.h"
 #include "garage/scene/GarageCamera.h"
 #include "garage/scene/GarageRacer.h"
 #include "garage/selection/State_UnlockRacer.h"
@@ -56,7 +57,9 @@ Task State_SelectRacer::Start()
     GarageCamera::SetCameraId(GarageCamera::Home);
     UiShowHide::ShowAll(this);
     UpdateInventoryButton();
-    inventoryButton->onClick.Add([screen = Ref<State_SelectRacer>{this}] {});
+    inventoryButton->onClick.Add(*this, [this] {
+        gameManager()->OpenPopup<Popup_Inventory>()->Setup(Guarded(*this, [this] { UpdateInventoryButton(); }));
+    });
 
     BuildTiles();
     TransformEx::SetAnchordPositionX(container, Preferences::GetFloat(LastPositionKey));
@@ -66,7 +69,10 @@ Task State_SelectRacer::Start()
     return {};
 }
 
-void State_SelectRacer::UpdateInventoryButton() {}
+void State_SelectRacer::UpdateInventoryButton()
+{
+    inventoryButton->interactable = Popup_Inventory::ComputeNumberOfCards() > 0;
+}
 
 void State_SelectRacer::BuildTiles()
 {

@@ -13,6 +13,7 @@
 #include "engine/device/Folders.h"
 #include "garage/custom/State_Custome.h"
 #include "garage/drivers/DriversLogic.h"
+#include "garage/drivers/State_Drivers.h"
 #include "garage/scene/GarageCamera.h"
 #include "garage/scene/GarageRacer.h"
 #include "garage/selection/State_SelectRacer.h"
@@ -88,6 +89,7 @@ void State_Garage::BindButtons()
     selectButton->onClick.Add([] { gameManager()->OpenState<State_SelectRacer>(); });
     upgradeButton->onClick.Add([] { gameManager()->OpenState<State_Upgrade>(); });
     customButton->onClick.Add([] { gameManager()->OpenState<State_Custome>(); });
+    driversButton->onClick.Add([] { gameManager()->OpenState<State_Drivers>(); });
     backButton->onClick.Add([] { AudioManager::PlaySound(GlobalFactory::Sounds().backButton, 1, BackSoundVolume); });
     screenshotButton->onClick.Add(*this, [this] { StartTask(TakeScreenshot()); });
 }

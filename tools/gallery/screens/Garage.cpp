@@ -1,5 +1,4 @@
 #include "data/profile/Profile.h"
-#include "garage/showroom/ShownRacer.h"
 #include "data/profile/ProfileRacers.h"
 #include "data/racers/RacerFactory.h"
 #include "gallery/GalleryScreen.h"
@@ -7,6 +6,7 @@
 #include "garage/scene/GarageRacer.h"
 #include "garage/selection/State_SelectRacer.h"
 #include "garage/selection/State_UnlockRacer.h"
+#include "garage/showroom/ShownRacer.h"
 #include "garage/showroom/State_Garage.h"
 #include "garage/upgrade/State_Upgrade.h"
 
