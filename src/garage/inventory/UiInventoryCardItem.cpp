@@ -24,6 +24,8 @@ UiInventoryCardItem& UiInventoryCardItem::Setup(const RacerConfig& config, int s
     TextEx::SetText(nameLabel, config.Name());
     priceLabel->SetFormatedText(price);
     sellButton->onClick.Add(*this, [this] {
+        if (!guard.Accept())
+            return;
         Checkout::PlayPurchaseSound();
         Sell();
     });

@@ -3,6 +3,7 @@
 #include "engine/canvas/Button.h"
 #include "engine/canvas/Image.h"
 #include "engine/canvas/Label.h"
+#include "garage/shop/DoubleTapGuard.h"
 #include "ui/localization/LocalText.h"
 
 class RacerConfig;
@@ -20,6 +21,9 @@ public:
     static inline std::int64_t TotalPrice = 0;
 
 private:
+    /// Shared, since the next row moves under the finger that sold one.
+    static inline DoubleTapGuard guard;
+
     Ref<Image> racerImage;
     Ref<Halvik::Localization::LocalText> countLabel;
     Ref<Halvik::Localization::LocalText> groupLabel;

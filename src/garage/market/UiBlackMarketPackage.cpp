@@ -24,7 +24,8 @@ void UiBlackMarketPackage::Display()
         return Destroy(Owner());
 
     TransformEx::RemoveChildren(cardHolder);
-    GlobalFactory::CreateRacerCard(pack->racerId, cardHolder);
+    // The price is for one card, so the card must not show the number that unlocks the car.
+    GlobalFactory::CreateRacerCard(pack->racerId, cardHolder)->Setup(pack->racerId, 1);
     const int needed = pack->racerCardsCount - Profile::Racers::GetCollectedCards(pack->racerId);
     neededCards->SetActive(needed > 0);
     neededCards->SetFormatedText(needed);

@@ -4,6 +4,7 @@
 #include "core/screens/GameManager.h"
 #include "core/screens/UiShowHide.h"
 #include "engine/canvas/ScrollView.h"
+#include "garage/inventory/Popup_Inventory.h"
 #include "garage/rewards/UiRewardCustomeCard.h"
 #include "garage/rewards/UiRewardItemResource.h"
 #include "garage/rewards/UiRewardRacerCard.h"
@@ -109,6 +110,16 @@ void Popup_Rewards::OnCreate()
     titleReward->SetActive(true);
     titlePurchaseReward->SetActive(false);
     scroller = rewardContent->GetComponentInParent<ScrollView>();
+    inventoryButton->onClick.Add(*this, [this] {
+        gameManager()->OpenPopup<Popup_Inventory>()->Setup(Guarded(*this, [this] { UpdateInventoryDesc(); }));
+    });
+}
+
+void Popup_Rewards::UpdateInventoryDesc()
+{
+    const int spareCards = Popup_Inventory::ComputeNumberOfCards();
+    inventoryDesc->SetFormatedText(spareCards);
+    inventoryDesc->SetActive(spareCards > 0);
 }
 
 void Popup_Rewards::AddTiles(const RewardItem& item)
@@ -131,6 +142,7 @@ Task Popup_Rewards::Start()
 {
     // Taken at once, or closing the popup early would leave the lootbox to an unrelated one.
     const bool hasLootbox = std::exchange(displayLootbox, false);
+    UpdateInventoryDesc();
     UiShowHide::ShowAll(this);
     bottomBar->Hide();
     Time::SetScale(1);

@@ -56,6 +56,7 @@ private:
     void OnCreate() override;
     Task Start() override;
     void Update() override;
+    void UpdateInventoryDesc();
     void AddTiles(const RewardItem& item);
     Task RevealLootbox();
     Task RevealCards();

@@ -17,6 +17,7 @@
 #include "garage/selection/State_SelectRacer.h"
 #include "garage/selection/State_UnlockRacer.h"
 #include "garage/shop/ShopLogic.h"
+#include "garage/shop/State_Shop.h"
 #include "garage/showroom/State_Garage.h"
 #include "garage/upgrade/State_Upgrade.h"
 #include "menus/home/State_Home.h"
@@ -40,7 +41,7 @@ constexpr char NoRacerName[] = "___________________";
 
 bool IsOnShop()
 {
-    return GameManager::IsCurrent<>();
+    return GameManager::IsCurrent<State_Shop>();
 }
 
 bool IsInGarage()

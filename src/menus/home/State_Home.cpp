@@ -9,10 +9,13 @@
 #include "engine/device/Application.h"
 #include "engine/device/Preferences.h"
 #include "garage/boxes/State_LoadingBox.h"
+#include "garage/market/State_BlackMarket.h"
+#include "garage/missions/State_DailyMissions.h"
 #include "garage/scene/GarageCamera.h"
 #include "garage/scene/GarageRacer.h"
 #include "garage/shop/ShopLogic.h"
 #include "garage/showroom/State_Garage.h"
+#include "garage/vip/Popup_VipRoom.h"
 #include "menus/hints/Popup_Tutorial.h"
 #include "menus/league/State_LeagueStart.h"
 #include "menus/modes/State_DailyRaces.h"
@@ -146,5 +149,8 @@ void State_Home::BindButtons()
     leagueButton->onClick.Add(Open<State_LeagueStart>);
     dailyRaceButton->onClick.Add(Open<State_DailyRaces>);
     stairyRaceButton->onClick.Add(Open<State_StairyRaces>);
+    blackMarketButton->onClick.Add(Open<State_BlackMarket>);
+    dailyMissionsButton->onClick.Add(Open<State_DailyMissions>);
+    friendsRoomButton->onClick.Add([] { gameManager()->OpenPopup<Popup_VipRoom>(); });
     languageButton->onClick.Add([] { gameManager()->OpenPopup<Popup_Languages>(); });
 }

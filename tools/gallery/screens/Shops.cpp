@@ -83,6 +83,8 @@ GALLERY_SCREEN(State_Drivers)
     };
     for (const int group : {1, 2, 3})
         UnlockCarOfGroup(group);
+    while (const auto racer = DriversLogic::FindBestRacerInGroup(4))
+        racer->SetCards(0);
     hire(0);
     game.Skip(2 * TimerManager::SecondsPerDay);
     hire(1);
@@ -94,6 +96,17 @@ GALLERY_SCREEN(State_Drivers)
         gallery.Save(game, view);
         game.DismissPopups();
     }
+}
+
+GALLERY_SCREEN(DriverHired)
+{
+    game.Open<State_Drivers>();
+    game.Tap("Drivers/Driver");
+    game.Settle();
+    game.Tap("Popup_DriverInfo/Hire");
+    game.Settle();
+    gallery.Save(game, "Question");
+    game.Tap("Popup_Confirm/Ok");
 }
 
 GALLERY_SCREEN(Popup_VipRoom)
