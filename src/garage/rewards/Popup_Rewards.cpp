@@ -88,6 +88,7 @@ Popup_Rewards& Popup_Rewards::DisplayPurchaseReward()
 {
     titleReward->SetActive(false);
     titlePurchaseReward->SetActive(true);
+    doneMark->SetActive(cards.empty() && otherTiles.empty());
     return *this;
 }
 

@@ -77,6 +77,8 @@ private:
     Ref<UiRewardItemResource> coinTemplate;
     Ref<UiRewardRacerCard> racerCardTemplate;
     Ref<UiRewardCustomeCard> racerCustomeTemplate;
+    /// Stands in for the tiles when a purchase has none, as a hired driver has not.
+    Ref<SceneObject> doneMark;
     Ref<UiShowHide> bottomBar;
     Ref<Halvik::Localization::LocalText> inventoryDesc;
     Ref<Button> inventoryButton;
@@ -89,6 +91,6 @@ private:
     std::vector<Ref<UiRewardRacerCard>> cards;
     std::vector<Ref<RectTransform>> otherTiles;
     HALVIK_FIELDS(Popup_Rewards, GameState, titleReward, titlePurchaseReward, rewardContent, rewardContentMoveTreshold,
-                  lootbox, gemTemplate, coinTemplate, racerCardTemplate, racerCustomeTemplate, bottomBar, inventoryDesc,
-                  inventoryButton)
+                  lootbox, gemTemplate, coinTemplate, racerCardTemplate, racerCustomeTemplate, doneMark, bottomBar,
+                  inventoryDesc, inventoryButton)
 };

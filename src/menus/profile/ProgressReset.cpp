@@ -7,6 +7,7 @@
 #include "engine/base/Text.h"
 #include "engine/device/Application.h"
 #include "engine/device/Preferences.h"
+#include "menus/header/UiHeader.h"
 #include "ui/localization/LocalKit.h"
 #include "ui/popups/Popup_Confirm.h"
 #include "ui/popups/Popup_InputText.h"
@@ -30,6 +31,8 @@ void UploadAndQuit()
 void Erase()
 {
     Popup_Loading::Display();
+    // Its fuel counter would go on writing to the erased profile during the upload.
+    UiHeader::Destroy();
     Halvik::PrefsEx::ClearData();
     Preferences::DeleteAll();
     Profile::Reset();
