@@ -22,7 +22,7 @@ namespace {
 using Sky = RaceInfo::Specifications::Sky;
 
 constexpr int MapCount = 6;
-constexpr RaceDriver::Race Heaviest{.mapId = 2, .skyId = Sky::NightRain};
+constexpr RaceDriver::Race Heaviest{.mapId = 3, .skyId = Sky::NightRain};
 
 std::optional<RaceDriver> game;
 

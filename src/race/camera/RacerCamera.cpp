@@ -16,6 +16,8 @@ void RacerCamera::UpdateAll(float deltaTime)
 Task RacerCamera::Start()
 {
     cameraOrigin = {0, 2, 0};
+    // The last race may have been left in the middle of a burn.
+    isUsingNitors = boostingNitors = false;
     presenter = GetComponentInParent<PlayerPresenter>();
     return {};
 }
