@@ -78,4 +78,7 @@ GALLERY_LOCALISED_EXHIBIT(RaceTutorial)
         gallery.Save(game, hint);
         game.pilot = RaceDriver::Pilot::Racer;
     }
+    game.WaitForFinish();
+    game.Wait(2.3f);
+    gallery.Save(game, "Winner");
 }
