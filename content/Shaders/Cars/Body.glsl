@@ -107,8 +107,7 @@ void main()
 {
     vec3 toEye = uCameraPosition - vPosition;
 #ifdef HV_OPP
-    // Opponents are driven through, so they dissolve where they would hide the player's car, but not beside it.
-    if (Dither(gl_FragCoord.xy) * 200.0 + 0.5 > (length(toEye) + 1.2 * abs(toEye.x) - 5.5) * 0.28)
+    if (Dither(gl_FragCoord.xy) * 200.0 + 0.5 > OpponentSolidity(toEye))
         discard;
 #endif
     toEye = normalize(toEye);

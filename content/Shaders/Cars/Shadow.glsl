@@ -8,12 +8,13 @@ properties:
   _Glow: 0
   _Height: 1.3       # of the vehicle
   _Lift: 0           # how far below the road the object hangs
-keywords: [HV_NIGHTMODE, HV_TAKESHOT_TRANSPARENT]
+keywords: [HV_OPP, HV_NIGHTMODE, HV_TAKESHOT_TRANSPARENT]
 */
 // The contact shadow and underglow, on a quad whose object is scaled to the vehicle. Both are worked out in metres from
 // the distance to the vehicle's outline, so their edges are as soft under a bus as under a city car.
 #include "Shaders/Engine"
 #include "Shaders/Lighting"
+#include "Shaders/Cars/Surfaces"
 
 uniform float _Glow;
 
@@ -38,6 +39,10 @@ void main()
     vec4 position = uModel * vec4(vPoint.x / size.x, 0.0, vPoint.y / size.y, 1.0) + vec4(0.0, AboveRoad, 0.0, 0.0);
     position += normalize(uModel[1]) * _Lift;
     vClear = 1.0 - Fog(position.xyz).a;
+#ifdef HV_OPP
+    // It goes with the car's tail.
+    vClear *= OpponentSolidity(uCameraPosition - uModel[3].xyz + vec3(0.0, -1.0 - _Lift, 1.5));
+#endif
     gl_Position = uViewProjection * position;
 }
 #else

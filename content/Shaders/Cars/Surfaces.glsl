@@ -44,3 +44,6 @@ float Glint(float alignment, float power)
     falloff *= falloff;
     return falloff * falloff;
 }
+
+// Opponents are driven through, so they dissolve where they would hide the player's car, but not beside it.
+float OpponentSolidity(vec3 toEye) { return clamp((length(toEye) + 1.2 * abs(toEye.x) - 5.5) * 0.28, 0.0, 1.0); }

@@ -52,6 +52,8 @@ RacerPresenter& RacerPresenter::SetTransparent(bool value)
     for (Renderer* renderer : Owner().GetComponentsInChildren<Renderer>())
         for (int index = 0; index < renderer->MaterialCount(); ++index)
             RacerMaterial::SetOpponent(renderer->GetMaterial(index), value);
+    if (bluePrint.shadow)
+        bluePrint.shadow->GetMaterial()->SetKeyword("HV_OPP", value);
     return *this;
 }
 

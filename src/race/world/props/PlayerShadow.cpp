@@ -14,8 +14,10 @@ class PlayerShadow final : public Component {
         Owner().SetParent(&car.Owner());
         Owner().SetLocalPosition(-Axis::Up);
         Owner().SetLocalScale(scale);
-        if (meshRenderer)
+        if (meshRenderer) {
             meshRenderer->GetMaterial()->SetFloat("_Height", scale.y);
+            meshRenderer->GetMaterial()->SetKeyword("HV_OPP", !player->Info().isPlayer);
+        }
         if (SceneObject* caster = car.Owner().Find("ShadowCaster"))
             Destroy(*caster);
         return {};
