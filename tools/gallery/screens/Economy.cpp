@@ -10,6 +10,7 @@ GALLERY_SCREEN(Popup_Rewards)
 {
     RewardLogic::Reward reward{.gems = 25, .coins = 12'450, .cards = {{420, 1}, {290, 3}, {140, 12}}};
     RewardLogic::AddRacerCcustom(reward, 1, 230);
+    Profile::Racers::AddCards(Profile::Racers::CurrentId(), 3);
     Popup_Rewards::Display(reward);
     game.Settle();
     gallery.Save(game, "Closed");
