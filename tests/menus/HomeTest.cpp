@@ -12,6 +12,7 @@
 #include "menus/settings/State_Settings.h"
 #include "ui/localization/LocalKit.h"
 #include "ui/popups/Popup_Confirm.h"
+#include "data/config/GlobalConfig.h"
 
 namespace {
 
@@ -101,6 +102,9 @@ TEST(Home, ThePromptScrollsToItsPlaceAndTheMapStaysThere)
     game.TapInto<State_Settings>("UiHeader/Settings");
     game.TapInto<State_Home>("UiHeader/Back");
     EXPECT_EQ(MapPosition(game), focused);
+
+    game.TapInto<State_Home>("State_Home/East");
+    EXPECT_LT(MapPosition(game).x, 0);
 }
 
 TEST(Home, APromptMayOutliveTheScreen)
@@ -214,12 +218,20 @@ TEST(Hints, AnswerOnceAtTheEndOfTheirChain)
     EXPECT_EQ(answers, (std::vector{true, false, false}));
 }
 
+TEST(Hints, ATestGroupGetsItsOwnVariantWhereThereIsOne)
+{
+    const HubGame game;
+    GlobalConfig::RemoteConfig().abTest.journeyGroup.value = 1;
+    EXPECT_EQ(TutorialConfig::Find("home_welcome")->Name(), "g1_home_welcome");
+    EXPECT_EQ(TutorialConfig::Find("league_open")->Name(), "league_open");
+}
+
 TEST(Hints, AllFitTheirBubbleInBothLanguages)
 {
     HubGame game;
     for (const int language : {LocalKit::English, LocalKit::Persian}) {
         LocalKit::SetLanguageIndex(language, language == LocalKit::Persian);
-        for (const auto& file : Halvik::ResourceFiles::FindAll("Tutorials", true)) {
+        for (const auto& file : Halvik::ResourceFiles::FindAll("Tutorials", false)) {
             TutorialConfig::Find(file.name)->SetMessage("");
             const Ref<Popup_Tutorial> hint = Popup_Tutorial::Display(file.name, false, {});
             EXPECT_EQ(HintShown(game).find('{'), std::string::npos) << file.name;

@@ -19,6 +19,11 @@
 
 namespace {
 
+void Focus(const GameDriver& game, std::string_view place)
+{
+    GameDriver::Showing<State_Home>()->SetFocused(game.Find(place).GetComponent<Button>());
+}
+
 /// Pictures the popup under its own name, and closes it.
 template <class Popup>
 void ShowPopup(GameDriver& game, const Gallery& gallery, const std::function<void(Popup&)>& setUp = {})
@@ -37,14 +42,14 @@ GALLERY_SCREEN(State_Home)
 {
     game.Settle();
     gallery.Save(game, "veteran");
-    game.Tap("State_Home/East");
+    Focus(game, "State_Home/Missions");
     game.Wait(1);
     gallery.Save(game, "east");
-    game.Tap("State_Home/West");
-    game.Wait(0.2f);
+    
 
     Profile::SetTutorials(1);
-    game.Open<State_Home>()->SetFocused(game.Find("State_Home/Garage").GetComponent<Button>());
+    game.Open<State_Home>();
+    Focus(game, "State_Home/Garage");
 }
 
 GALLERY_SCREEN(Popup_Tutorial)
