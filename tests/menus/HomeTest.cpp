@@ -1,5 +1,6 @@
 #include "core/resources/ResourceFiles.h"
 #include "data/account/Account.h"
+#include "data/config/GlobalConfig.h"
 #include "data/profile/Profile.h"
 #include "engine/device/Application.h"
 #include "garage/timers/TimerManager.h"
@@ -12,7 +13,6 @@
 #include "menus/settings/State_Settings.h"
 #include "ui/localization/LocalKit.h"
 #include "ui/popups/Popup_Confirm.h"
-#include "data/config/GlobalConfig.h"
 
 namespace {
 
@@ -67,6 +67,28 @@ TEST(Home, ALockedPlaceOnlyExplainsItselfAndAnOpenOneIsNewOnce)
     GoHomeAtStep(game, 11);
     EXPECT_FALSE(game.TryFind("FreeBoxes/New"));
     EXPECT_FALSE(game.TryFind("FreeBoxes/Marker"));
+}
+
+TEST(Home, EveryPlaceLeadsToItsScreenAndBack)
+{
+    HubGame game;
+    const std::pair<std::string, std::string> routes[] = {
+        {"Tutorial", "State_GameTutorial"},   {"FreeDrive", "State_FreeDrive"},     {"Shop", "State_Shop"},
+        {"Garage", "State_Garage"},           {"Story", "State_StoryChapter"},      {"League", "State_LeagueStart"},
+        {"FreeBoxes", "State_LoadingBox"},    {"BlackMarket", "State_BlackMarket"}, {"DailyRaces", "State_DailyRaces"},
+        {"LadderRaces", "State_StairyRaces"}, {"Friends", "Popup_VipRoom"},         {"Missions", "State_DailyMissions"},
+    };
+    for (const auto& [place, screen] : routes) {
+        game.Tap("State_Home/Map/" + place);
+        game.Settle();
+        EXPECT_TRUE(game.TryFind(screen)) << place;
+        if (screen.starts_with("State_"))
+            game.DismissPopups();
+        game.Press(Key::Escape);
+        game.Settle();
+        ASSERT_TRUE(GameManager::IsCurrent<State_Home>()) << place;
+        game.DismissPopups();
+    }
 }
 
 TEST(Home, EachJourneyStepPresentsItsFeatureOnce)

@@ -45,7 +45,6 @@ GALLERY_SCREEN(State_Home)
     Focus(game, "State_Home/Missions");
     game.Wait(1);
     gallery.Save(game, "east");
-    
 
     Profile::SetTutorials(1);
     game.Open<State_Home>();
