@@ -40,6 +40,8 @@ public:
     // Whether this run has downloaded the file.
     static bool IsGlobalConfigUpdated() { return isGlobalConfigUpdated; }
     static bool IsNewsUpdated() { return isNewsUpdated; }
+    /// Login leaves this alone: Halvik::Online::IsLoggedin tells whether a token is held.
+    static inline bool IsLoggedIn = false;
 
     /// Downloads the configuration and the news, logs in, and fetches what this device does not have of the account.
     ///
