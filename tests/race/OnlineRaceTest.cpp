@@ -1,7 +1,9 @@
 #include "data/config/GlobalConfig.h"
 #include "data/profile/Profile.h"
 #include "driver/GameDriver.h"
+#include "garage/rewards/Popup_Rewards.h"
 #include "menus/home/State_Home.h"
+#include "menus/results/Popup_RaceResult_Online.h"
 #include "race/ChatLogic.h"
 #include "race/RemoteDriver.h"
 #include "race/modes/RaceLogic_Friends.h"
@@ -10,6 +12,7 @@
 #include "race/racers/PlayerPresenter.h"
 #include "race/start/State_GoToRace.h"
 #include "race/world/road/RoadPresenter.h"
+#include "services/ads/AdLogic.h"
 #include "ui/localization/LocalKit.h"
 #include "ui/popups/Popup_Confirm.h"
 
@@ -271,6 +274,24 @@ TEST_F(OnlineRace, AGuestKeepsKnockingUntilTheRoomOpens)
     WaitFor<State_Playing>();
     EXPECT_EQ(RaceInfo::specs.mapId, 3);
     EXPECT_EQ(Bots(), 0);
+}
+
+TEST_F(OnlineRace, APrivateRaceIsPlayedToItsRewards)
+{
+    AdLogic::SetTurnOffInterstitial(true);
+    const int coins = Profile::Coins();
+    const int score = Profile::Score();
+    RaceInfo::Reset(RaceInfo::Mode::Friends, std::make_shared<RaceLogic_Friends>());
+    RaceInfo::friends = {.isOwner = true, .roomKey = RoomKey};
+    RaceInfo::specs.playDuration = 10;
+    OpenStartScreen(5);
+
+    WaitFor<Popup_RaceResult_Online>(60);
+    Tap("Buttons/Next");
+    WaitFor<Popup_Rewards>();
+    EXPECT_GT(Profile::Coins(), coins);
+    EXPECT_EQ(Profile::Coins(), coins + RaceInfo::result.rewards.TotalCoins());
+    EXPECT_EQ(Profile::Score(), score);
 }
 
 TEST_F(OnlineRace, AGuestWithoutARoomGoesHomeWithTheFuelUnspent)

@@ -12,9 +12,11 @@
 #include "race/PlayerData.h"
 #include "race/camera/RacerCameraConfig.h"
 #include "race/car/RacerPresenter.h"
+#include "race/modes/RaceLogic_FreeDrive.h"
 #include "race/playing/State_Playing.h"
 #include "race/playing/UiPlayingNitros.h"
 #include "race/racers/BotPresenter.h"
+#include "race/start/State_GoToRace.h"
 #include "race/traffic/TrafficCar.h"
 #include "race/world/GameMap.h"
 
@@ -100,6 +102,35 @@ TEST_F(Playing, AWholeRaceEndsOnTheClockWithFreshRanks)
     EXPECT_GT(Stats().totalNitroBoosts, 1);
     for (const auto& racer : RaceInfo::players)
         EXPECT_LT(racer->stats.totalCrashes, 8) << racer->data->Name << " hardly avoids the traffic";
+}
+
+TEST_F(Playing, AnOvertakeInTheLastFrameCountsForTheResult)
+{
+    // The last place has no height of its own.
+    GlobalConfig::Instance().race.cameraOffsets = {0};
+    StartOnEmptyRoad(Steering::Normal, 2);
+    Car().ReadyToRace(-100, -6);
+    game.Wait(0.5f);
+    ASSERT_EQ(Stats().playerRank, 1);
+
+    Car().ReadyToRace(100, -6);
+    RaceInfo::specs.playDuration = 1;
+    game.WaitForFinish();
+    EXPECT_EQ(Stats().playerRank, 0);
+    EXPECT_EQ(Stats().playerForwardDistance, 0);
+    EXPECT_GT(Stats().playerBehindDistance, 50);
+}
+
+TEST_F(Playing, TheHudListsOnlyTheGoalsThatAreSet)
+{
+    RaceInfo::Reset(RaceInfo::Mode::FreeDrive, std::make_shared<RaceLogic_FreeDrive>());
+    RaceInfo::mission = {.maxCrashs = 3, .maxOutpace = 12};
+    State_GoToRace::Show();
+    game.WaitForGreenLight();
+    EXPECT_EQ(game.TextOf("MaxCrashes/Label"), "At most 3 crashes");
+    EXPECT_EQ(game.TextOf("MaxOutpace/Label"), "12 near misses");
+    for (const char* goal : {"Goals/BeFirst", "Goals/MaxViraj", "Goals/MaxOutpacePerfect"})
+        EXPECT_FALSE(game.TryFind(goal)) << goal;
 }
 
 TEST_F(Playing, LeavingTheApplicationGivesTheRaceUp)
@@ -246,6 +277,19 @@ TEST_F(Playing, BotsSteerForTheFreeSide)
         for (const TrafficCar* car : cars)
             DestroyImmediately(car->Owner());
     }
+}
+
+TEST_F(Playing, ACrashWithoutAPointOfContactPushesWithoutSpin)
+{
+    StartOnEmptyRoad();
+    const Ref<TrafficCar> traffic = PlaceTraffic(3, 40);
+    traffic->OnCrashed({}, std::nullopt);
+    const RigidBody& body = *traffic->Body()->GetComponent<RigidBody>();
+    EXPECT_GT(body.Velocity().z, 0);
+    EXPECT_LT(body.Velocity().x, 0);
+    const Vec3 heading = body.Owner().Forward();
+    game.Step(5);
+    EXPECT_LT(distance(body.Owner().Forward(), heading), 0.01f);
 }
 
 TEST_F(Playing, TheTutorialTeachesInSlowMotion)

@@ -63,6 +63,12 @@ TEST_F(ModeScreens, TheTutorialIsRepeatedInALoanedCarWithoutFuel)
     TapTo<State_GoToRace>("State_GameTutorial/Start");
     EXPECT_EQ(RaceInfo::mode, Mode::Tutorial);
     EXPECT_EQ(RaceInfo::Player->data->RacerId, RaceLogic_Tutorial{}.levelInfo.playerRacer.Id());
+
+    const int coins = Profile::Coins();
+    WinRace(Mode::Tutorial);
+    game.WaitFor<Popup_Rewards>();
+    EXPECT_GT(Profile::Coins(), coins);
+    EXPECT_EQ(Profile::Coins(), coins + RaceInfo::result.rewards.TotalCoins());
 }
 
 TEST_F(ModeScreens, ALockedFreeDriveIgnoresThePickersAndIsPlayedToItsRewards)
