@@ -10,6 +10,7 @@
 #include "garage/scene/GarageRacer.h"
 #include "menus/hints/Popup_Tutorial.h"
 #include "race/car/RacerPresenter.h"
+#include "race/car/WheelPresenter.h"
 #include "ui/localization/LocalKit.h"
 #include "ui/localization/TextEx.h"
 
@@ -27,6 +28,13 @@ std::string BadgeOf(int challengesLevel)
     const float grade = GlobalConfig::DailyMissions().difficultyCurve.Evaluate(static_cast<float>(challengesLevel));
     return Halvik::Localization::LocalKit::Get(
         Format("daily_missions_badge_{0}", Clamp(RoundToInt(grade), 0, TopGrade)));
+}
+
+/// A car does without any other part that this game lacks.
+void ReplaceUnknownWheels(RacerProfile& racer)
+{
+    if (!RacerFactory::Wheel::GetTemplate(racer.Id(), racer.Custom().Wheel()))
+        racer.Custom().SetWheel(RacerFactory::Racer::GetConfig(racer.Id())->defaultWheelId);
 }
 
 void WritePlates(const std::string& name)
@@ -92,6 +100,8 @@ void State_OtherUserAccount::SelectKnownRacers()
 {
     racers = data.publicData.rp;
     std::erase_if(racers, [](const auto& racer) { return !racer || !RacerFactory::Racer::GetConfig(racer->Id()); });
+    for (const Shared<RacerProfile>& racer : racers)
+        ReplaceUnknownWheels(*racer);
     std::ranges::sort(racers, {}, &RacerProfile::Id);
     const auto selected = std::ranges::find(racers, data.publicData.SelectedRacer(), &RacerProfile::Id);
     currentRaceIndex = selected == racers.end() ? -1 : static_cast<int>(selected - racers.begin());

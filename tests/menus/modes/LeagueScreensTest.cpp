@@ -195,4 +195,19 @@ TEST_F(LeagueScreens, OddBoardsAndRecordsAreShownSafely)
     EXPECT_TRUE(Shows("LeaguePage/Empty"));
 }
 
+TEST_F(LeagueScreens, AVisitedCarOfUnknownPartsStandsOnItsStockWheels)
+{
+    using Slot = RacerCustomData::Slot;
+    for (const Shared<RacerProfile>& racer : league.garage.rp) {
+        racer->Level().SetSpeed(INT_MAX);
+        for (int slot = 0; slot <= static_cast<int>(Slot::WheelCamber); ++slot)
+            racer->Custom().Set(Slot{slot}, racer->Id() == 320 ? INT_MAX : INT_MIN);
+    }
+    game.Open<State_Leaderboards>();
+    VisitFirstGarage();
+    EXPECT_EQ(GarageRacer::racer->Wheel(), RacerFactory::Racer::GetConfig(320)->defaultWheelId);
+    game.Tap("Arrows/Next");
+    EXPECT_EQ(GarageRacer::racer->Wheel(), RacerFactory::Racer::GetConfig(420)->defaultWheelId);
+}
+
 } // namespace
