@@ -263,4 +263,19 @@ TEST_F(Accounts, AnAvatarIsDownloadedOnceAndNeverReplacesALaterOne)
     EXPECT_EQ(UiAvatarLoader::LoadFromFile(1)->Read().rgba, picture.rgba);
 }
 
+TEST_F(Accounts, ACachedAvatarWhoseSizesAndBytesDisagreeIsNotCached)
+{
+    const auto isCached = [](int width, int height, int bytes) {
+        const std::string json = fmt::format(R"({{"obj": {{"width": {}, "height": {}, "bytes": {}}}}})", width, height,
+                                             ToJson(std::vector<int>(bytes)));
+        Halvik::PrefsEx::SetUntypedObject("avatars_5", FromJson<DataNode>(json).value());
+        return UiAvatarLoader::LoadFromFile(5) != nullptr;
+    };
+    EXPECT_TRUE(isCached(2, 3, 24));
+    EXPECT_FALSE(isCached(2, 3, 23));
+    EXPECT_FALSE(isCached(2, 3, 25));
+    EXPECT_FALSE(isCached(-2, -3, 24));
+    EXPECT_FALSE(isCached(65536, 65536, 0));
+}
+
 } // namespace

@@ -8,9 +8,18 @@ HALVIK_REGISTER(UiAvatarLoader)
 
 namespace {
 
-constexpr int BytesPerPixel = 4;
 /// The picture comes from outside, and is stored at several bytes for each of its own.
 constexpr int LongestSide = 1024;
+
+bool IsAcceptable(Vec2i size)
+{
+    return CoreEx::Between(size.x, 1, LongestSide) && CoreEx::Between(size.y, 1, LongestSide);
+}
+
+std::optional<Pixels> DecodeAvatar(std::string_view bytes)
+{
+    return IsAcceptable(Pixels::Measure(bytes).value_or(Vec2i{})) ? Pixels::Decode(bytes) : std::nullopt;
+}
 
 /// A cached picture: raw RGBA bytes, bottom row first.
 struct ImageInfo {
@@ -18,8 +27,8 @@ struct ImageInfo {
 
     bool IsSound() const
     {
-        const std::int64_t pixels = std::int64_t{width} * height;
-        return format == Rgba && width > 0 && height > 0 && std::ssize(bytes) / BytesPerPixel == pixels;
+        return format == Rgba && IsAcceptable({width, height}) &&
+               std::cmp_equal(bytes.size(), width * height * Pixels::Channels);
     }
 
     int width = 0;
@@ -123,7 +132,7 @@ void UiAvatarLoader::GetRemoteTexture(int index, std::function<void(Shared<Textu
     const std::string url = fmt::format("{}avatars/{}.jpg", Halvik::Online::OnlineDomain(), index);
     Web::Send({.url = url}, [url, callback = std::move(callback)](const WebReply& reply) {
         const bool hasArrived = reply.failure == WebReply::Failure::None;
-        auto pixels = hasArrived ? Pixels::Decode(reply.body, LongestSide * LongestSide) : std::nullopt;
+        auto pixels = hasArrived ? DecodeAvatar(reply.body) : std::nullopt;
         if (!pixels)
             Log::Info("{}, URL:{}", hasArrived ? "not a picture" : reply.error, url);
         callback(pixels ? Texture::Create(std::move(*pixels)) : nullptr);

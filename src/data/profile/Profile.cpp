@@ -3,6 +3,7 @@
 #include "data/account/Account.h"
 #include "data/config/GlobalConfig.h"
 #include "engine/device/Preferences.h"
+#include "ui/console/ConsoleCommands.h"
 
 namespace Profile {
 namespace {
@@ -20,6 +21,8 @@ int endScore = 0;
 int endRank = 0;
 
 } // namespace
+
+HALVIK_CONSOLE_COMMAND(Display, "profile")
 
 ProfileData& Data()
 {

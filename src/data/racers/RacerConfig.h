@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/dev/Attributes.h"
 #include "core/dev/EditorTools.h"
 #include "data/racers/RacerGlobalConfigs.h"
 #include "data/racers/RacerProfile.h"
@@ -81,4 +82,5 @@ private:
     std::string fileName;
     HALVIK_FIELDS(RacerConfig, Asset, halfIcon, defaultWheelId, defaultBodyColorId, hoods, horns, roofs, spoilers,
                   vinyls, wheels)
+    HALVIK_ATTRIBUTES({"halfIcon", Halvik::AssetPreviewAttribute{.height = 100}})
 };

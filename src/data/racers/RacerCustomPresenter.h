@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/dev/Attributes.h"
 #include "core/dev/EditorTools.h"
 #include "data/config/NamedId.h"
 #include "data/racers/RacerMaterial.h"
@@ -26,4 +27,5 @@ public:
 private:
     int id = -1;
     HALVIK_FIELDS(RacerCustomPresenter, Component, icon, colorable, tiling, id)
+    HALVIK_ATTRIBUTES({"icon", Halvik::AssetPreviewAttribute{}})
 };

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/dev/Attributes.h"
 #include "core/dev/EditorTools.h"
 #include "data/config/NamedId.h"
 #include "engine/render/Texture.h"
@@ -30,4 +31,5 @@ private:
 
     int id = -1;
     HALVIK_FIELDS(StoryCharacter, Asset, englishName, persianName, face, fullBody, preview, id)
+    HALVIK_ATTRIBUTES({"face", Halvik::AssetPreviewAttribute{}}, {"fullBody", Halvik::AssetPreviewAttribute{}})
 };

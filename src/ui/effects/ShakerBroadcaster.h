@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/dev/Attributes.h"
 #include "engine/scene/Component.h"
 
 namespace Halvik::Widgets {
@@ -12,6 +13,7 @@ public:
     /// Empty means all of them.
     std::string targetTag;
     HALVIK_FIELDS(ShakerBroadcaster, Component, targetTag)
+    HALVIK_ATTRIBUTES({"targetTag", TagSelectorAttribute{}})
 };
 
 } // namespace Halvik::Widgets

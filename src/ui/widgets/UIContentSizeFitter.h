@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/dev/Attributes.h"
 #include "engine/scene/RectTransform.h"
 
 namespace Halvik {
@@ -25,6 +26,7 @@ private:
     void FitSize();
 
     HALVIK_FIELDS(UIContentSizeFitter, Component, options, padding, space, vPading)
+    HALVIK_ATTRIBUTES({"options", EnumFlagAttribute{}})
 };
 
 } // namespace Halvik

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/dev/Attributes.h"
 #include "engine/scene/RectTransform.h"
 
 /// Moves its rectangle out of the way, once, on a screen whose sides are partly covered.
@@ -15,4 +16,5 @@ private:
     void OnCreate() override;
 
     HALVIK_FIELDS(UiSafeArea, Component, position, width, margin)
+    HALVIK_ATTRIBUTES({"margin", Halvik::VectorLabelsAttribute{"Left", "Right"}})
 };

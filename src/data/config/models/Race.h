@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/dev/Attributes.h"
 #include "data/config/Tables.h"
 #include "engine/base/Fields.h"
 
@@ -111,6 +112,7 @@ struct Chat {
 private:
     int index = 0;
     HALVIK_RECORD(Chat, preview, botPosition)
+    HALVIK_ATTRIBUTES({"botPosition", Halvik::EnumFlagAttribute{}})
 };
 
 } // namespace Config::Models
