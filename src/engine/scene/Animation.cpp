@@ -3,7 +3,6 @@
 #include "engine/scene/RectTransform.h"
 
 #include <algorithm>
-#include <cstring>
 
 inline namespace Engine {
 namespace {
@@ -177,11 +176,15 @@ Animation::Binding Animation::Bind(const AnimationTrack& track) const
     const auto [component, channels] = FindField(*object, track.property);
     const auto get = [channels] {
         Vec4 value;
-        std::memcpy(static_cast<void*>(&value), channels.data(), channels.size_bytes());
+        for (int channel = 0; channel < std::ssize(channels); ++channel)
+            value[channel] = channels[channel];
         return value;
     };
-    return {&track, component, get,
-            [channels](Vec4 value) { std::memcpy(channels.data(), &value, channels.size_bytes()); }};
+    const auto set = [channels](Vec4 value) {
+        for (int channel = 0; channel < std::ssize(channels); ++channel)
+            channels[channel] = value[channel];
+    };
+    return {&track, component, get, set};
 }
 
 } // namespace Engine
