@@ -1,7 +1,7 @@
 #include "core/storage/Core.h"
 #include "data/config/GlobalConfig.h"
 #include "data/profile/Profile.h"
-#include "driver/GameDriver.h"
+#include "driver/RaceDriver.h"
 #include "engine/base/Files.h"
 #include "engine/device/Application.h"
 #include "engine/device/Device.h"
@@ -47,7 +47,13 @@ struct ScriptedServices final : DesktopServices {
     bool CanRequestAds() override { return consent.formsUntilAgreed == 0; }
     void RequestConsentInfoUpdate(std::function<void(ConsentResult)> answer) override { answer({consent.updates}); }
     TrackingStatus CurrentTracking() override { return consent.tracking; }
-    void Send(const AnalyticsEvent& event) override { sent.push_back(event.id); }
+
+    void Send(const AnalyticsEvent& event) override
+    {
+        sent.push_back(event.id);
+        if (event.id == "AFPS")
+            frameRates.push_back(event.value.value());
+    }
 
     void ShowConsentFormIfRequired(std::function<void(ConsentResult)> answer) override
     {
@@ -63,6 +69,7 @@ struct ScriptedServices final : DesktopServices {
 
     Consent consent;
     std::vector<std::string> sent;
+    std::vector<double> frameRates;
     int interstitials = 0;
 };
 
@@ -138,6 +145,27 @@ TEST(GameAnalytics, TheLocalFileIsBoundedAndHoldsNoCredential)
     const std::string lines = Files::Read(file).value();
     EXPECT_LE(lines.size(), DesktopServices::LargestEventsFile);
     EXPECT_THAT(lines, testing::AllOf(testing::StartsWith("{\"kind\""), HasSubstr("event4999")));
+}
+
+TEST(GameAnalytics, TheFrameRateCountsOnlyItsOwnWindowsPausesAndNeedsConsent)
+{
+    const ScriptedServices& services = ScriptedServices::Install({});
+    RaceDriver game;
+    game.frameSeconds = 1.0f / 30;
+    const auto stayAway = [&](double seconds) {
+        game.SetPaused(true);
+        Time::Advance(seconds);
+        game.SetPaused(false);
+    };
+
+    stayAway(8);
+    game.StartRace({.seconds = 90, .racers = 1});
+    game.Wait(5);
+    stayAway(4);
+    game.Wait(15);
+    Services_CMP_ATT::IsConsentGameAnalytics = false;
+    game.Wait(21);
+    EXPECT_THAT(services.frameRates, ElementsAre(testing::DoubleNear(30, 1)));
 }
 
 TEST(Adverts, InterstitialsKeepTheirDistanceAndAlwaysCallBack)
