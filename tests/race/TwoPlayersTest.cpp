@@ -184,8 +184,13 @@ protected:
     {
         EXPECT_EQ(seen.name, done.name);
         EXPECT_GT(done.rightmost - done.leftmost, 1) << done.name;
-        EXPECT_NEAR(seen.leftmost, done.leftmost, 1);
-        EXPECT_NEAR(seen.rightmost, done.rightmost, 1);
+        // The other's car trails its reports by a tenth of a second, and they come only every third frame. So it cuts
+        // a sharp turn short, though by less than a lane, and never goes further than the real one did.
+        constexpr float Trail = 2.5f;
+        constexpr float Slack = 0.5f;
+        EXPECT_GT(seen.rightmost - seen.leftmost, 0.5f * (done.rightmost - done.leftmost));
+        EXPECT_THAT(seen.leftmost - done.leftmost, testing::AllOf(testing::Gt(-Slack), testing::Lt(Trail)));
+        EXPECT_THAT(done.rightmost - seen.rightmost, testing::AllOf(testing::Gt(-Slack), testing::Lt(Trail)));
         EXPECT_EQ(std::pair(seen.nitros, done.nitros), std::pair(1, 1));
         // The news of a crash in the very last frames may still be on its way.
         EXPECT_GT(seen.crashes, 0);

@@ -18,11 +18,9 @@ class Lantern_Light final : public Component {
 class FakeShadowSettings final : public Component {
     Task Start() override
     {
+        const Ref<Renderer> renderer = GetComponent<Renderer>();
         if (hideAtNight && RaceInfo::specs.nightMode)
-            Ref<Renderer>
-            {
-                GetComponent<Renderer>()
-            } -> GetMaterial()->SetFloat("_ColorMask", 0);
+            renderer->GetMaterial()->SetFloat("_ColorMask", 0);
         return {};
     }
 
