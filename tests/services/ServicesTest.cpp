@@ -1,3 +1,4 @@
+#include "app/Services_SpecialEvents.h"
 #include "core/storage/Core.h"
 #include "data/config/GlobalConfig.h"
 #include "data/profile/Profile.h"
@@ -164,7 +165,8 @@ TEST(GameAnalytics, TheFrameRateCountsOnlyItsOwnWindowsPausesAndNeedsConsent)
     stayAway(4);
     game.Wait(15);
     Services_CMP_ATT::IsConsentGameAnalytics = false;
-    game.Wait(21);
+    game.Wait(2);
+    Services_SpecialEvents::SubmitFPS();
     EXPECT_THAT(services.frameRates, ElementsAre(testing::DoubleNear(30, 1)));
 }
 
