@@ -1,7 +1,7 @@
 // A saved file may hold anything. Reading it must give the default or a record that can be saved and read again.
-#include "../tools/driver/TemporaryFolder.h"
 #include "core/storage/Core.h"
 #include "core/storage/CryptoInt.h"
+#include "driver/TemporaryFolder.h"
 #include "engine/device/Folders.h"
 
 #include <cstdint>

@@ -1,3 +1,4 @@
+#include "driver/TemporaryFolder.h"
 #include "engine/base/Digest.h"
 #include "engine/base/Event.h"
 #include "engine/base/Files.h"
@@ -5,7 +6,6 @@
 #include "engine/base/Random.h"
 #include "engine/base/Text.h"
 #include "engine/base/Types.h"
-#include "support/TemporaryFolder.h"
 
 #include <gmock/gmock.h>
 #include <sys/resource.h>

@@ -1,6 +1,6 @@
 #include "Stage.h"
+#include "driver/TemporaryFolder.h"
 #include "engine/base/Files.h"
-#include "support/TemporaryFolder.h"
 
 namespace {
 
