@@ -33,12 +33,6 @@ Vec2 Clockwise(float turns)
 
 } // namespace
 
-void Image::SetNativeSize()
-{
-    if (sprite)
-        AsRect()->SetSize(sprite->Size());
-}
-
 void Image::BuildMesh(CanvasMesh& mesh)
 {
     const Rect exact = ShownRect();

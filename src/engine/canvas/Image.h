@@ -15,8 +15,6 @@ public:
     enum class Fill { Left, Right, Bottom, Top, Radial };
 
     void BuildMesh(CanvasMesh& mesh) override;
-    /// Makes the rectangle as large as the sprite.
-    void SetNativeSize();
 
     Shared<Sprite> sprite;
     Fit fit = Fit::Stretch;

@@ -80,11 +80,6 @@ MeshBuilder Lathe(const std::vector<Vec2>& profile, int sides)
     return Loft(rings, true);
 }
 
-MeshBuilder Cylinder(float bottomRadius, float topRadius, float height, int sides)
-{
-    return Lathe({{0, 0}, {bottomRadius, 0}, {topRadius, height}, {0, height}}, sides);
-}
-
 MeshBuilder Sphere(float radius, int sides, int rings)
 {
     std::vector<Vec2> profile{{0, -radius}};

@@ -22,8 +22,6 @@ MeshBuilder SolidLoft(const Sections& sections);
 
 /// Turns a profile of (radius, y) about the y axis. It faces outward where the profile climbs.
 MeshBuilder Lathe(const std::vector<Vec2>& profile, int sides);
-/// Stands on the origin, with caps. A top radius of 0 makes a cone.
-MeshBuilder Cylinder(float bottomRadius, float topRadius, float height, int sides);
 /// Centred on the origin, and smooth.
 MeshBuilder Sphere(float radius, int sides, int rings);
 
