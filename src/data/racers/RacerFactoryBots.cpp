@@ -1,6 +1,9 @@
 #include "core/helpers/CoreEx.h"
 #include "data/racers/RacerFactory.h"
 
+#include <algorithm>
+#include <array>
+
 namespace RacerFactory::Racer {
 namespace {
 
@@ -10,6 +13,9 @@ constexpr int StepUp = 50;
 
 constexpr int ExtraChance = 80;
 constexpr int WheelOffsets = 5;
+
+/// The two oversized cars, Mammoth and Goliath.
+constexpr std::array HugeRacers{20, 135};
 
 /// The caller's generator, or else a fresh one.
 class Draws {
@@ -90,7 +96,7 @@ int DrawExtra(const std::vector<RacerCustomPresenter*>& parts, Random& random)
 
 bool IsNotHugeRacers(int racerId)
 {
-    return racerId != 20 && racerId != 135;
+    return std::ranges::count(HugeRacers, racerId) == 0;
 }
 
 int SelectRacer(Random* randomer, int minTargetPower, int maxTargetPower, int groupId, int elo)
