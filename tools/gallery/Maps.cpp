@@ -5,11 +5,12 @@
 /// A race on every map under every sky, each a little further down its road.
 GALLERY_EXHIBIT(Maps)
 {
-    constexpr std::uint8_t MapCount = 6, SkyCount = RaceInfo::Specifications::SkyCount;
+    constexpr std::uint8_t SkyCount = RaceInfo::Specifications::SkyCount;
     RaceDriver driver{{.driver = gallery.DriverOptions()}};
+    const int mapCount = GameMap::RaceMapCount();
     driver.pilot = RaceDriver::Pilot::Racer;
     std::vector<Pixels> pictures;
-    for (std::uint8_t mapId = 0; mapId < MapCount; ++mapId) {
+    for (std::uint8_t mapId = 0; mapId < mapCount; ++mapId) {
         for (std::uint8_t skyId = 0; skyId < SkyCount; ++skyId) {
             driver.StartRace({.mapId = mapId, .skyId = skyId});
             driver.Wait(9 + 2.5f * skyId);
