@@ -1,6 +1,7 @@
 #include "core/dev/DebugEx.h"
 #include "core/helpers/CoreEx.h"
 #include "core/helpers/MathEx.h"
+#include "core/helpers/Party.h"
 #include "core/helpers/Randomer.h"
 #include "core/helpers/Vector4Int.h"
 #include "core/values/Blenders.h"
@@ -140,6 +141,21 @@ TEST(MathEx, BlendsEachAxisAndDrawsOnTheEdge)
     }
     EXPECT_EQ(Halvik::Randomer::Random(0), 38);
     EXPECT_EQ(Halvik::Randomer::Random(1), 41);
+}
+
+TEST(PartyExtension, AnEnemySeesEverySideTurnedRound)
+{
+    using Halvik::Party;
+    namespace PartyEx = Halvik::PartyExtension;
+    EXPECT_EQ(PartyEx::Opponent(Party::Enemy), Party::Friend);
+    EXPECT_EQ(PartyEx::Opponent(Party::Friend), Party::Enemy);
+    EXPECT_EQ(PartyEx::Opponent(static_cast<Party>(0)), Party::Friend);
+    for (const Party target : {Party::Friend, Party::Enemy}) {
+        EXPECT_EQ(PartyEx::TargetParty(Party::Friend, target), target);
+        EXPECT_EQ(PartyEx::TargetParty(Party::Enemy, target), PartyEx::Opponent(target));
+    }
+    EXPECT_EQ(PartyEx::AsInt(Party::Enemy), 9);
+    EXPECT_TRUE(PartyEx::IsFriend(Party::Friend) && !PartyEx::IsEnemy(Party::Friend));
 }
 
 TEST(Vector4Int, AnyOtherIndexIsTheLast)

@@ -13,6 +13,7 @@
 #include "services/consent/Services_CMP_ATT.h"
 #include "services/native/DesktopServices.h"
 #include "services/native/Popup_Advert.h"
+#include "services/notifications/LocalPush.h"
 #include "services/notifications/MobileNotification.h"
 #include "services/sharing/SocialAndSharing.h"
 #include "ui/popups/Popup_Confirm.h"
@@ -240,6 +241,31 @@ TEST(Notifications, ThoseDueWhileMinimisedAppearAndReturningCancelsTheRest)
     Time::Advance(600);
     Application::OnPausedTick()();
     EXPECT_THAT(shown, ElementsAre("20"));
+}
+
+TEST(Notifications, APlugInScheduleReachesOnlyAnInjectedPlatform)
+{
+    struct Plugin final : ILocalPush {
+        std::string LastNotificationUserdata() const override { return "opened"; }
+        void Schedule(int delaySeconds, const std::string&, const std::string& message, const std::string&,
+                      const std::string&) override
+        {
+            scheduled->push_back(std::to_string(delaySeconds) + " " + message);
+        }
+        std::vector<std::string>* scheduled;
+    };
+    std::vector<std::string> scheduled;
+    LocalPush::InjectService(nullptr);
+    LocalPush::Schedule(5, "Title", "early", "", "");
+    EXPECT_EQ(LocalPush::LastNotificationUserdata(), std::nullopt);
+
+    auto plugin = std::make_unique<Plugin>();
+    plugin->scheduled = &scheduled;
+    LocalPush::InjectService(std::move(plugin));
+    LocalPush::Schedule(60, "Title", "fuel", "", "app_icon");
+    EXPECT_EQ(LocalPush::LastNotificationUserdata(), "opened");
+    LocalPush::InjectService(nullptr);
+    EXPECT_THAT(scheduled, ElementsAre("60 fuel"));
 }
 
 TEST(Sharing, SavesWhatIsSharedAndKeepsSecretsOffTheClipboard)
