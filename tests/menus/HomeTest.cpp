@@ -46,6 +46,11 @@ TEST(Home, ANewPlayerIsWelcomedAndGetsNoCarAheadOfTheTutorial)
         EXPECT_FALSE(game.CanTap(std::string{"UiHeader/"} + button)) << button;
     EXPECT_EQ(game.FindAll("State_Home/Padlock").size(), 11);
     EXPECT_TRUE(game.TryFind("Tutorial/Marker"));
+
+    // A special offer that may come at once still looks at the car the player has, and gives none.
+    GlobalConfig::RemoteConfig().specialOffers.firstDelay = 0;
+    game.Open<State_Home>();
+    EXPECT_TRUE(Profile::Data().Racers().empty());
 }
 
 TEST(Home, ALockedPlaceOnlyExplainsItselfAndAnOpenOneIsNewOnce)
