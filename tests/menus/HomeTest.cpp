@@ -255,6 +255,26 @@ TEST(Header, FollowsTheScreenAndTheBalances)
     EXPECT_EQ(Base::gameManager()->CloseState(), GameDriver::Showing<State_Home>().Get());
 }
 
+TEST(Header, ItsGarageAndItsCountersLeadOnAndBack)
+{
+    HubGame game;
+    const std::pair<std::string, std::string> routes[] = {
+        {"Garage", "State_Garage"},
+        {"Gems", "State_Shop"},
+        {"Coins", "State_Shop"},
+        {"Fuel", "Popup_FuelTimerSkip"},
+    };
+    for (const auto& [button, screen] : routes) {
+        game.Tap("UiHeader/" + button);
+        game.Settle();
+        EXPECT_TRUE(game.TryFind(screen)) << button;
+        game.Press(Key::Escape);
+        game.Settle();
+        game.DismissPopups();
+        EXPECT_TRUE(GameDriver::Showing<State_Home>()) << button;
+    }
+}
+
 TEST(Header, UploadsAnUnsyncedProfileEveryFiveMinutes)
 {
     HubGame game;
