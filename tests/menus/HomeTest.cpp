@@ -2,9 +2,15 @@
 #include "data/account/Account.h"
 #include "data/config/GlobalConfig.h"
 #include "data/profile/Profile.h"
+#include "data/profile/ProfileRacers.h"
+#include "data/racers/RacerFactory.h"
 #include "engine/device/Application.h"
+#include "garage/selection/State_SelectRacer.h"
+#include "garage/selection/State_UnlockRacer.h"
 #include "garage/timers/TimerManager.h"
+#include "garage/upgrade/State_Upgrade.h"
 #include "menus/HubGame.h"
+#include "menus/header/UiHeader.h"
 #include "menus/hints/Popup_Tutorial.h"
 #include "menus/hints/Popup_Welcome.h"
 #include "menus/hints/TutorialConfig.h"
@@ -46,6 +52,11 @@ TEST(Home, ANewPlayerIsWelcomedAndGetsNoCarAheadOfTheTutorial)
         EXPECT_FALSE(game.CanTap(std::string{"UiHeader/"} + button)) << button;
     EXPECT_EQ(game.FindAll("State_Home/Padlock").size(), 11);
     EXPECT_TRUE(game.TryFind("Tutorial/Marker"));
+
+    // A special offer that may come at once still looks at the car the player has, and gives none.
+    GlobalConfig::RemoteConfig().specialOffers.firstDelay = 0;
+    game.Open<State_Home>();
+    EXPECT_TRUE(Profile::Data().Racers().empty());
 }
 
 TEST(Home, ALockedPlaceOnlyExplainsItselfAndAnOpenOneIsNewOnce)
@@ -152,6 +163,50 @@ TEST(Home, TheStorysMarkerReturnsAfterAClickUntilItsStepIsOver)
     }
 }
 
+TEST(JourneyMarkers, TheCarGalleryAndTheFirstUpgradeEachPointTheWayUntilFollowed)
+{
+    HubGame game;
+    Profile::SetTutorials(6);
+    // Two cars whose cards are complete, with one marker between them.
+    std::vector<int> complete;
+    for (const Ref<RacerConfig>& config : RacerFactory::Racer::All())
+        if (complete.size() < 2 && !Profile::Racers::IsUnlocked(config->Id())) {
+            complete.push_back(config->Id());
+            Profile::Racers::AddCards(config->Id(), config->CardCount());
+        }
+
+    game.Open<State_SelectRacer>();
+    EXPECT_EQ(game.FindAll("Racer/Unlock/Marker").size(), 2);
+    EXPECT_FALSE(game.TryFind("UiHeader/Back/Marker"));
+    game.Tap(*game.Find("Racer/Unlock").Parent());
+    game.WaitFor<State_UnlockRacer>();
+    game.Open<State_SelectRacer>();
+    EXPECT_EQ(game.FindAll("Racer/Unlock").size(), 1);
+    EXPECT_FALSE(game.TryFind("Racer/Unlock/Marker"));
+
+    // The newly unlocked car is the one driven, and it has no upgrade yet.
+    game.Open<State_Upgrade>();
+    EXPECT_FALSE(game.TryFind("UiHeader/Back/Marker"));
+    game.Tap("Tiles/Speed");
+    game.Tap("Window/Buy");
+    game.Settle();
+    ASSERT_EQ(Profile::Racers::GetById(Profile::Racers::CurrentId())->Level().Speed(), 1);
+    EXPECT_TRUE(game.TryFind("UiHeader/Back/Marker"));
+    // Away from the screen the header's marker goes, and it is back with the next header, as after a race.
+    game.Open<State_Settings>();
+    EXPECT_FALSE(game.TryFind("UiHeader/Back/Marker"));
+    UiHeader::Destroy();
+    UiHeader::ShowMe();
+    game.Open<State_Upgrade>();
+    EXPECT_TRUE(game.TryFind("UiHeader/Back/Marker"));
+    game.Tap("UiHeader/Back");
+    game.Settle();
+    UiHeader::Destroy();
+    UiHeader::ShowMe();
+    game.Open<State_Upgrade>();
+    EXPECT_FALSE(game.TryFind("UiHeader/Back/Marker"));
+}
+
 TEST(Home, ABadgeShowsWhenItsTimerHasRunOut)
 {
     HubGame game;
@@ -198,6 +253,26 @@ TEST(Header, FollowsTheScreenAndTheBalances)
     game.TapInto<State_Home>("UiHeader/Home");
     EXPECT_EQ(game.TextOf("UiHeader/Gems"), "5,001");
     EXPECT_EQ(Base::gameManager()->CloseState(), GameDriver::Showing<State_Home>().Get());
+}
+
+TEST(Header, ItsGarageAndItsCountersLeadOnAndBack)
+{
+    HubGame game;
+    const std::pair<std::string, std::string> routes[] = {
+        {"Garage", "State_Garage"},
+        {"Gems", "State_Shop"},
+        {"Coins", "State_Shop"},
+        {"Fuel", "Popup_FuelTimerSkip"},
+    };
+    for (const auto& [button, screen] : routes) {
+        game.Tap("UiHeader/" + button);
+        game.Settle();
+        EXPECT_TRUE(game.TryFind(screen)) << button;
+        game.Press(Key::Escape);
+        game.Settle();
+        game.DismissPopups();
+        EXPECT_TRUE(GameDriver::Showing<State_Home>()) << button;
+    }
 }
 
 TEST(Header, UploadsAnUnsyncedProfileEveryFiveMinutes)

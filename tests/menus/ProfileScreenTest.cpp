@@ -5,15 +5,20 @@
 #include "engine/device/Application.h"
 #include "menus/HubGame.h"
 #include "menus/home/State_Home.h"
+#include "menus/popups/Popup_News.h"
 #include "menus/profile/Popup_AccountSelection.h"
 #include "menus/profile/Popup_TransferAccount.h"
 #include "menus/profile/State_Profile.h"
+#include "menus/settings/Popup_Languages.h"
+#include "ui/localization/LocalKit.h"
 #include "ui/popups/Popup_Confirm.h"
 #include "ui/popups/Popup_InputText.h"
+#include "ui/popups/Popup_Loading.h"
 
 namespace {
 
 namespace Online = Halvik::Online;
+namespace LocalKit = Halvik::Localization::LocalKit;
 
 void Save(HubGame& game)
 {
@@ -125,6 +130,42 @@ TEST(ProfileScreen, OnlyASyncedProfileMayMakeWayForAnother)
     EXPECT_TRUE(GameDriver::Showing<Popup_TransferAccount>());
     game.Enter("Popup_TransferAccount/Key", "not the key");
     game.TapInto<Popup_Confirm>("Popup_TransferAccount/Transfer");
+}
+
+TEST(ProfileScreen, ItsLanguageAndNewsButtonsOpenTheirPopupsAndComeBack)
+{
+    HubGame game;
+    game.Open<State_Profile>();
+    game.TapInto<Popup_Languages>("State_Profile/Language");
+    game.TapInto<State_Profile>("Popup_Languages/Continue");
+    game.TapInto<Popup_News>("State_Profile/News");
+    game.Press(Key::Escape);
+    game.WaitFor<State_Profile>();
+}
+
+TEST(ProfileScreen, AServerThatIsDownIsToldAndLeavesNoOverlay)
+{
+    HubGame game;
+    Profile::Grant("test", "test", 1, 0);
+    game.Open<State_Profile>();
+    Online::SetStop(true);
+    const auto expectMessage = [&](int id) {
+        EXPECT_EQ(game.TextOf("Popup_Confirm/Message"), LocalKit::Get(id));
+        EXPECT_FALSE(Popup_Loading::IsOpen());
+    };
+
+    game.TapInto<Popup_Confirm>("State_Profile/Sync");
+    expectMessage(111060);
+    game.TapInto<State_Profile>("Popup_Confirm/Cancel");
+    EXPECT_TRUE(game.CanTap("State_Profile/Sync"));
+
+    Base::gameManager()->OpenPopup<Popup_TransferAccount>();
+    game.Settle();
+    game.Enter("Popup_TransferAccount/User", "somebody");
+    game.Enter("Popup_TransferAccount/Key", "their key");
+    game.TapInto<Popup_Confirm>("Popup_TransferAccount/Transfer");
+    expectMessage(111149);
+    Online::SetStop(false);
 }
 
 TEST(ProfileScreen, ErasingTakesTheUserNameAndAYes)

@@ -1,4 +1,7 @@
 #include "core/audio/AudioManager.h"
+#include "core/helpers/CoreEx.h"
+#include "core/storage/Core.h"
+#include "data/account/Account.h"
 #include "data/config/GlobalConfig.h"
 #include "data/config/News.h"
 #include "data/profile/Profile.h"
@@ -19,9 +22,13 @@
 #include "ui/localization/LocalKit.h"
 #include "ui/popups/Popup_Confirm.h"
 
+#include <gmock/gmock.h>
+
 namespace {
 
 namespace LocalKit = Halvik::Localization::LocalKit;
+using testing::HasSubstr;
+using testing::Not;
 
 TEST(SettingsScreen, EachSwitchWritesItsOwnSetting)
 {
@@ -72,6 +79,20 @@ TEST(SettingsScreen, OffersOnlyTheLinksThatHaveAnAddress)
     EXPECT_FALSE(game.TryFind("Links/GroupChat"));
     game.Tap("Links/Survey");
     EXPECT_EQ(game.links, std::vector<std::string>{"https://example.org/survey"});
+}
+
+TEST(SettingsScreen, TheSupportMailNamesTheAccountButOnlyPartOfTheDevice)
+{
+    HubGame game;
+    State_Settings::SendEmail("a@bc");
+    State_Settings::SendEmail("help@example.org");
+    ASSERT_EQ(game.links.size(), 1);
+    const std::string& mail = game.links[0];
+    const std::string& device = Halvik::Core::DeviceId();
+    EXPECT_TRUE(mail.starts_with("mailto:help@example.org?subject=" + CoreEx::EscapeURL("Support - "))) << mail;
+    EXPECT_THAT(mail, HasSubstr(CoreEx::EscapeURL("|\r\nUsername:" + Account::Username() + "|")));
+    EXPECT_THAT(mail, HasSubstr(CoreEx::EscapeURL("|\r\nDeviceId:" + device.substr(0, 8) + "|")));
+    EXPECT_THAT(mail, Not(HasSubstr(device.substr(0, 9))));
 }
 
 TEST(SettingsScreen, ItsPopupsChangeTheSteeringTheGraphicsAndTheLanguage)

@@ -81,13 +81,15 @@ int FindPerfectOfferIndex(int startIndex)
     return NoOffer;
 }
 
-/// A player whose car still has upgrades to buy is left alone for longer.
+/// A player whose car still has upgrades to buy is left alone for longer. The selected car is only looked up:
+/// GetCurrentProfile would hand a new player a car ahead of the tutorial's gift.
 int ComputeRemainedRaces()
 {
-    const Shared<RacerProfile> racer = Profile::Racers::GetCurrentProfile();
-    const int upgradeFactor =
-        Settings().MaxUpgradeFactor * RacerFactory::Racer::GetConfig(racer->Id())->MaxUpgradeLevel() / 100;
-    const int added = std::max(0, upgradeFactor - racer->Level().Speed() - racer->Level().Nitro());
+    const int id = Profile::Racers::CurrentId();
+    const Shared<RacerProfile> racer = Profile::Racers::GetById(id);
+    const Ref<RacerConfig> config = RacerFactory::Racer::GetConfig(id);
+    const int upgradeFactor = config ? Settings().MaxUpgradeFactor * config->MaxUpgradeLevel() / 100 : 0;
+    const int added = racer ? std::max(0, upgradeFactor - racer->Level().Speed() - racer->Level().Nitro()) : 0;
     const int races = data->nextTotalRaces + added;
     Log::Info("{} ComputeRemainedRaces:{} = nextTotalRaces:{} + addedValue:{} | upgradeFactor:{}", LogName, races,
               data->nextTotalRaces, added, upgradeFactor);

@@ -50,12 +50,17 @@ void State_Settings::SetLastSelectedSecionIndex(int index)
 
 void State_Settings::SendEmail()
 {
+    SendEmail(BuildSettings::SupportMail);
+}
+
+void State_Settings::SendEmail(std::string_view address)
+{
     const std::string build = fmt::format("{} - {} - Google", BuildSettings::ApplicationId, BuildSettings::Version);
     const std::string body =
         fmt::format("\r\n\r\n\r\n{}\r\nOS:{}|\r\nModel:{}|\r\nUsername:{}|\r\nDeviceId:{}|\r\n\r\n", build,
                     Device::OperatingSystem(), Device::Model(), Account::Username(),
                     Halvik::Core::DeviceId().substr(0, DeviceIdDigitsInMail));
-    Halvik::SocialAndSharing::SendEmail(std::string{BuildSettings::SupportMail}, "Support - " + build, body);
+    Halvik::SocialAndSharing::SendEmail(std::string{address}, "Support - " + build, body);
 }
 
 void State_Settings::ActiveSection(int index)
@@ -133,7 +138,7 @@ void State_Settings::BindLinks()
     discordButton->SetActive(CoreEx::HasContent(socials.contactDiscordUrl, ShortestLink));
 
     emailButton->SetActive(CoreEx::HasContent(BuildSettings::SupportMail));
-    emailButton->onClick.Add(SendEmail);
+    emailButton->onClick.Add([] { SendEmail(); });
 
     SceneObject& column = *emailButton->Owner().Parent();
     column.SetActive(TransformEx::GetActiveChildCount(column) > 0);

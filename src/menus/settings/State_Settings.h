@@ -14,6 +14,8 @@ public:
     static void SetLastSelectedSecionIndex(int index);
     /// Drafts a mail to the support address, with what support needs to find the account.
     static void SendEmail();
+    /// The same to that address; nothing for one of 4 characters or fewer.
+    static void SendEmail(std::string_view address);
 
     /// Shows only that section, and remembers it for the next visit.
     void ActiveSection(int index);

@@ -1,6 +1,10 @@
 #include "data/config/News.h"
 #include "data/profile/Profile.h"
+#include "data/profile/ProfileRacers.h"
+#include "data/racers/RacerFactory.h"
 #include "gallery/GalleryScreen.h"
+#include "garage/selection/State_SelectRacer.h"
+#include "garage/upgrade/State_Upgrade.h"
 #include "menus/hints/Popup_Tutorial.h"
 #include "menus/hints/Popup_Welcome.h"
 #include "menus/home/State_Home.h"
@@ -49,6 +53,21 @@ GALLERY_SCREEN(State_Home)
     Profile::SetTutorials(1);
     game.Open<State_Home>();
     Focus(game, "State_Home/Garage");
+}
+
+/// The markers of the car gallery and of the first upgrade, early in the journey.
+GALLERY_SCREEN(JourneyMarkers)
+{
+    Profile::SetTutorials(6);
+    Profile::Racers::AddCards(40, RacerFactory::Racer::GetConfig(40)->CardCount());
+    game.Open<State_SelectRacer>();
+    game.Wait(1);
+    gallery.Save(game, "Gallery");
+    Profile::Racers::GetCurrentProfile()->Level().SetSpeed(0);
+    game.Open<State_Upgrade>();
+    game.Tap("Tiles/Speed");
+    game.Tap("Window/Buy");
+    game.Wait(1);
 }
 
 GALLERY_SCREEN(Popup_Tutorial)
