@@ -3,6 +3,8 @@
 #include "menus/modes/ModesGame.h"
 #include "menus/story/Popup_StoryBossInfo.h"
 #include "menus/story/Popup_StoryDialog.h"
+#include "menus/story/State_GoToLevel.h"
+#include "menus/story/State_Levels.h"
 #include "menus/story/State_Story.h"
 #include "menus/story/State_StoryChapter.h"
 
@@ -82,6 +84,16 @@ TEST_F(StoryScreens, OnlyTheFirstBookOpens)
     TapTo<State_Story>("Popup_Confirm/Cancel");
     TapTo<Popup_StoryDialog>("Books/First");
     BackTo<State_StoryChapter>();
+}
+
+TEST_F(StoryScreens, TheScreensThatNothingOpensStillShowAndLeadBack)
+{
+    game.Open<State_Levels>();
+    EXPECT_EQ(game.TextOf("State_Levels/Panel/Note/Label"), Words("story_levels_note"));
+    BackTo<State_Home>();
+    game.Open<State_GoToLevel>();
+    EXPECT_EQ(game.TextOf("State_GoToLevel/Panel/Label"), Words("story_get_ready"));
+    BackTo<State_Home>();
 }
 
 } // namespace

@@ -104,7 +104,11 @@ GALLERY_SCREEN(State_Profile)
 
 GALLERY_SCREEN(SmallPopups)
 {
-    ShowPopup<Popup_Welcome>(game, gallery);
+    ShowPopup<Popup_Welcome>(game, gallery, [&](Popup_Welcome&) {
+        game.Settle();
+        gallery.Save(game, "Popup_Welcome-Tuning");
+        game.WaitUntil([&] { return game.TryFind("Popup_Welcome/Next") != nullptr; }, "the tuner");
+    });
     ShowPopup<Popup_RateUs>(game, gallery);
     ShowPopup<Popup_ChatPool>(game, gallery);
     ShowPopup<Popup_Cast>(game, gallery);
