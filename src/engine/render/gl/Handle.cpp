@@ -4,6 +4,7 @@
 
 #include <GLES3/gl3.h>
 
+#include <numeric>
 #include <utility>
 
 inline namespace Engine {
@@ -29,7 +30,7 @@ constexpr Functions FunctionsByKind[] = {{glGenTextures, glDeleteTextures},
 Handle::Handle(Kind kind) : era{currentEra}, kind{kind}
 {
     FunctionsByKind[static_cast<int>(kind)].generate(1, &name);
-    count += kind != Kind::Program;
+    ++counts[static_cast<int>(kind)];
 }
 
 Handle::Handle(Handle&& other) noexcept : name{std::exchange(other.name, 0)}, era{other.era}, kind{other.kind} {}
@@ -47,14 +48,19 @@ Handle::~Handle()
     if (!*this)
         return;
     FunctionsByKind[static_cast<int>(kind)].release(1, &name);
-    count -= kind != Kind::Program;
+    --counts[static_cast<int>(kind)];
     ForgetBindings();
+}
+
+int Handle::Count()
+{
+    return std::accumulate(counts.begin(), counts.end(), -Count(Kind::Program));
 }
 
 void Handle::AbandonAll()
 {
     ++currentEra;
-    count = 0;
+    counts = {};
 }
 
 } // namespace Gl

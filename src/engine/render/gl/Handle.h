@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 
 inline namespace Engine {
@@ -22,13 +23,14 @@ public:
     unsigned Name() const { return name; }
 
     /// How many objects exist, programs aside.
-    static int Count() { return count; }
+    static int Count();
+    static int Count(Kind kind) { return counts[static_cast<int>(kind)]; }
     /// Empties every handle.
     static void AbandonAll();
 
 private:
     inline static int currentEra = 0;
-    inline static int count = 0;
+    inline static std::array<int, static_cast<int>(Kind::Program) + 1> counts{};
 
     unsigned name = 0;
     int era = 0;

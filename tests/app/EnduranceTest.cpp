@@ -1,0 +1,186 @@
+#include "data/config/GlobalConfig.h"
+#include "driver/RaceDriver.h"
+#include "engine/device/Device.h"
+#include "engine/render/gl/Handle.h"
+#include "engine/scene/World.h"
+#include "garage/fuel/FuelSystem.h"
+#include "garage/rewards/Popup_Rewards.h"
+#include "menus/home/State_Home.h"
+#include "menus/modes/State_FreeDrive.h"
+#include "menus/results/Popup_RaceResult_Offline.h"
+#include "race/playing/State_Playing.h"
+#include "race/world/GameMap.h"
+#include "services/ads/AdLogic.h"
+#include "support/Soak.h"
+
+#include <gmock/gmock.h>
+#include <malloc.h>
+
+#if __has_feature(address_sanitizer)
+#include <sanitizer/allocator_interface.h>
+#endif
+
+namespace {
+
+using Kind = Gl::Handle::Kind;
+
+/// The sanitizer holds freed memory back for a while, so that resident memory says little there.
+#if __has_feature(address_sanitizer)
+constexpr bool IsSanitized = true;
+#else
+constexpr bool IsSanitized = false;
+#endif
+
+/// What the game holds at home between two races.
+struct Census {
+    std::size_t worldObjects = 0;
+    int sceneObjects = 0;
+    int components = 0;
+    std::array<int, static_cast<int>(Kind::Program) + 1> device{};
+    std::size_t heapKiB = 0;
+    int residentMiB = 0;
+
+    static Census Take()
+    {
+        Census census{.worldObjects = World::Get().ObjectCount(), .residentMiB = Device::UsedMemoryMegabytes()};
+        for (SceneObject* root : Scene::Roots())
+            root->ForEachInTree([&](const SceneObject& object) {
+                ++census.sceneObjects;
+                census.components += static_cast<int>(object.Components().size());
+            });
+        for (int kind = 0; kind < std::ssize(census.device); ++kind)
+            census.device[kind] = Gl::Handle::Count(static_cast<Kind>(kind));
+        census.heapKiB = HeapBytes() >> 10;
+        return census;
+    }
+
+    /// The allocator's own count of the bytes in use; of all threads under the sanitizer, else of the main arena,
+    /// where the game's thread allocates. Resident memory also keeps what was freed, and so is a coarse witness.
+    static std::size_t HeapBytes()
+    {
+#if __has_feature(address_sanitizer)
+        return __sanitizer_get_current_allocated_bytes();
+#else
+        return mallinfo2().uordblks;
+#endif
+    }
+
+    std::string Row(int race) const
+    {
+        return fmt::format("{:>5} {:>8} {:>7} {:>10} {:>8} {:>7} {:>9} {:>11} {:>12} {:>8} {:>9} {:>8}", race,
+                           worldObjects, sceneObjects, components, device[0], device[1], device[2], device[3],
+                           device[4], device[5], heapKiB, residentMiB);
+    }
+
+    static std::string Header()
+    {
+        return "race  objects  in-scene  components textures buffers vertex-arrays framebuffers renderbuffers "
+               "programs heap-KiB RSS-MiB";
+    }
+};
+
+/// Draws one frame in a few, which makes and uses the same resources as drawing them all, in a fraction of the time.
+class SparselyDrawn : public RaceDriver {
+public:
+    using RaceDriver::RaceDriver;
+
+    void Step(int frames = 1) override
+    {
+        constexpr int DrawnFrame = 6;
+        for (int frame = 0; frame < frames; ++frame) {
+            drawsEveryFrame = ++count % DrawnFrame == 0;
+            RaceDriver::Step();
+        }
+    }
+
+private:
+    int count = 0;
+};
+
+class Endurance : public testing::Test {
+protected:
+    Endurance()
+    {
+        AdLogic::SetTurnOffInterstitial(true);
+        GlobalConfig::RemoteConfig().freeDrive.duration = RaceSeconds;
+        game.frameSeconds = 1.0f / 15;
+        game.pilot = RaceDriver::Pilot::Racer;
+    }
+
+    /// From home through the free drive's screen, the race and its results, and back home.
+    void PlayRace()
+    {
+        FuelSystem::Compute(FuelSystem::FullTank);
+        game.Tap("State_Home/FreeDrive");
+        game.WaitFor<State_FreeDrive>();
+        game.Tap("State_FreeDrive/Start");
+        game.WaitFor<State_Playing>(90);
+        game.WaitForGreenLight();
+        game.WaitForFinish();
+        game.WaitFor<Popup_RaceResult_Offline>(30);
+        game.Tap("Buttons/Next");
+        game.WaitFor<Popup_Rewards>();
+        CollectRewards();
+        game.Settle();
+    }
+
+    /// Opens what the rewards hide, and goes on to whatever follows them, until the home screen is bare.
+    void CollectRewards()
+    {
+        constexpr int MostTaps = 30;
+        for (int tap = 0; tap < MostTaps; ++tap) {
+            if (!Halvik::GameManager::CurrentPopup() && GameDriver::Showing<State_Home>())
+                return;
+            SceneObject* next = nullptr;
+            for (const char* path : {"Lootbox/Spin", "CardTile/Cover", "Popup_Rewards/Continue"})
+                next = next ? next : game.TryFind(path);
+            if (next && GameDriver::Showing<Popup_Rewards>())
+                game.Tap(*next);
+            else
+                game.Press(Key::Escape);
+            game.Wait(1);
+        }
+        const auto popup = Halvik::GameManager::CurrentPopup();
+        throw std::runtime_error{fmt::format("{} stays after the rewards", popup ? popup->Name() : "the race")};
+    }
+
+    static constexpr int RaceSeconds = 8;
+
+    SparselyDrawn game{{.driver = {.hasGraphics = true, .size = {320, 180}}}};
+};
+
+TEST_F(Endurance, RacesInARowLeaveNothingBehind)
+{
+    // A turn of the maps loads what races need, but content that seldom comes, such as a rare traffic car or shader,
+    // may still be loaded for the first time much later. These bounds hold that, and a leak of a few objects, a mesh or
+    // a hundred kilobytes a race outgrows them within the long form.
+    constexpr Census Allowance{
+        .worldObjects = 48, .device = {12, 48, 24, 4, 2, 16}, .heapKiB = 32 << 10, .residentMiB = 96};
+    const int warmUp = GameMap::RaceMapCount();
+    const int races = std::max(Soak::Rounds(10), warmUp + 1);
+    Census settled;
+    fmt::print("{}\n", Census::Header());
+    for (int race = 1; race <= races; ++race) {
+        PlayRace();
+        ASSERT_THAT(game.TakeErrors(), testing::IsEmpty()) << "race " << race;
+        const Census census = Census::Take();
+        fmt::print("{}\n", census.Row(race));
+        std::fflush(stdout);
+        if (race == warmUp)
+            settled = census;
+        if (race <= warmUp)
+            continue;
+
+        SCOPED_TRACE(fmt::format("race {}", race));
+        EXPECT_EQ(census.sceneObjects, settled.sceneObjects);
+        EXPECT_EQ(census.components, settled.components);
+        EXPECT_LE(census.worldObjects, settled.worldObjects + Allowance.worldObjects);
+        for (std::size_t kind = 0; kind < census.device.size(); ++kind)
+            EXPECT_LE(census.device[kind], settled.device[kind] + Allowance.device[kind]) << "GL object kind " << kind;
+        EXPECT_LE(census.heapKiB, settled.heapKiB + Allowance.heapKiB);
+        if (!IsSanitized)
+            EXPECT_LE(census.residentMiB, settled.residentMiB + Allowance.residentMiB);
+    }
+}
+
+} // namespace
