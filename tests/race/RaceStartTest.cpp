@@ -7,6 +7,8 @@
 
 #include <gmock/gmock.h>
 
+#include <limits>
+
 namespace {
 
 class RaceStart : public testing::Test, protected GameDriver {
@@ -46,6 +48,21 @@ TEST_F(RaceStart, TipsRotateAndTheBackKeyDoesNothing)
     Press(Key::Escape);
     Wait(15);
     EXPECT_THAT(TextOf("Advice/Tip"), testing::HasSubstr(Halvik::Localization::LocalKit::Get(111020)));
+}
+
+TEST_F(RaceStart, AStoredTipNumberThatCannotCountOnStillNamesTipsInTurn)
+{
+    namespace LocalKit = Halvik::Localization::LocalKit;
+    const std::pair<int, int> cases[] = {{-1, 10}, {-23, 10}, {std::numeric_limits<int>::max(), 1}};
+    for (const auto& [stored, first] : cases) {
+        State_GoToRace::SetTipsNumber(stored);
+        Begin({.waitDuration = 20});
+        EXPECT_THAT(TextOf("Advice/Tip"), testing::HasSubstr(LocalKit::Get(111020 + first))) << stored;
+        Wait(15);
+        EXPECT_THAT(TextOf("Advice/Tip"), testing::HasSubstr(LocalKit::Get(111020 + (first + 1) % 11))) << stored;
+        dynamic_cast<IExitToMainMenu&>(*Showing<State_GoToRace>()).ExitToMainMenu(false, {});
+        Settle();
+    }
 }
 
 TEST_F(RaceStart, ANewcomerKeepsTheNightButIsSparedTheSnow)

@@ -4,6 +4,7 @@
 #include "engine/physics/RigidBody.h"
 #include "engine/render/RenderSettings.h"
 #include "engine/render/Renderer.h"
+#include "engine/render/Shader.h"
 #include "race/RaceInfo.h"
 #include "race/StableRandom.h"
 #include "race/camera/RacerCamera.h"
@@ -14,6 +15,7 @@
 #include "race/world/road/RoadDecal.h"
 #include "race/world/road/RoadPresenter.h"
 #include "race/world/road/RoadSegment.h"
+#include "race/world/road/TunnelTriggers.h"
 
 #include <gtest/gtest.h>
 
@@ -127,8 +129,9 @@ TEST_F(WorldTest, APartThatIsTurnedAroundStandsAtItsFarEnd)
     EXPECT_EQ(last.LocalPosition().z, 70);
 }
 
-TEST_F(WorldTest, NoRainFallsInATunnelAndItReturnsWithTheNextMap)
+TEST_F(WorldTest, NoRainFallsInATunnelWhoseLampsLightTheCarsAndBothReturnWithTheNextMap)
 {
+    const auto shelter = [] { return Shader::GetGlobalVector(ShaderName{"uShelter"}).y; };
     Load(Mountains, Sky::DayRain);
     SceneObject& car = SceneObject::Create("Car");
     car.tag = "Player";
@@ -144,14 +147,18 @@ TEST_F(WorldTest, NoRainFallsInATunnelAndItReturnsWithTheNextMap)
     const float entrance = driver.Find("TunnelEntrance").Position().z, exit = driver.Find("TunnelExit").Position().z;
     drive(entrance - 20, exit - 20);
     EXPECT_FALSE(driver.TryFind("Rain/Emitter"));
+    EXPECT_EQ(shelter(), 1);
     drive(exit - 20, exit + 20);
     EXPECT_TRUE(driver.TryFind("Rain/Emitter"));
+    EXPECT_EQ(shelter(), 0);
 
     WeatherDrop::Activated = false;
+    TunnelShelter::Enter();
     RaceInfo::Player->speed.z = 100;
     Load(0, Sky::DayRain);
     driver.Wait(0.1f);
     EXPECT_NEAR(driver.Find("Rain/Emitter").LocalEuler().x, 70, 0.01f);
+    EXPECT_EQ(Shader::GetGlobalVector(ShaderName{"uShelter"}), Vec4(0));
 }
 
 TEST_F(WorldTest, TheProbeFollowsTheFrameRate)

@@ -69,14 +69,19 @@ Ref<RacerPresenter> AddRacer(std::vector<Companion>& convoy, int id, Vec3 offset
     return car;
 }
 
-void AddTraffic(std::vector<Companion>& convoy, Vec3 offset, Random& random)
+auto TrafficModels()
 {
-    const auto models = Halvik::ResourceFiles::LoadAll<SceneObject>("TrafficCars", false);
-    SceneObject& vehicle = Instantiate(*CoreEx::RandomOne(models, random));
+    return Halvik::ResourceFiles::LoadAll<SceneObject>("TrafficCars", false);
+}
+
+SceneObject& AddTraffic(std::vector<Companion>& convoy, const SceneObject& model, Vec3 offset, Random& random)
+{
+    SceneObject& vehicle = Instantiate(model);
     vehicle.Find("Body")->GetComponent<Renderer>()->GetMaterial()->SetMainColor(
         CoreEx::RandomOne(RacerFactory::Colors::AllColors(), random).color);
     vehicle.Find("Body/Nights")->SetActive(RaceInfo::specs.nightMode);
     convoy.push_back({vehicle, offset});
+    return vehicle;
 }
 
 void Drive(Driver& driver, const std::vector<Companion>& convoy, float seconds)
@@ -94,21 +99,27 @@ void Drive(Driver& driver, const std::vector<Companion>& convoy, float seconds)
     }
 }
 
-/// One racer on nitro, one in a skid and one changing gear, among traffic.
-Pixels OnTheRoad(Driver& driver, int mapId, int skyId, Random& random)
+void EnterRoad(Driver& driver, int mapId, int skyId)
 {
     RaceInfo::specs.skyId = static_cast<std::uint8_t>(skyId);
     RaceInfo::Player->position = 0;
     GameMap::LoadMapAsync(mapId, skyId, {});
     driver.Wait(5.5f);
+}
+
+/// One racer on nitro, one in a skid and one changing gear, among traffic.
+Pixels OnTheRoad(Driver& driver, int mapId, int skyId, Random& random)
+{
+    EnterRoad(driver, mapId, skyId);
 
     std::vector<Companion> convoy{{Camera::Main()->Owner(), {0.6f, 2.1f, -7}}};
     const auto anyRacer = [&] { return CoreEx::RandomOne(RacerFactory::Racer::All(), random)->Id(); };
     const Ref<RacerPresenter> burning = AddRacer(convoy, anyRacer(), {}, random);
     const Ref<RacerPresenter> skidding = AddRacer(convoy, anyRacer(), {-3.4f, 0, 4}, random);
     const Ref<RacerPresenter> shifting = AddRacer(convoy, anyRacer(), {3.6f, 0, 1}, random);
+    const auto models = TrafficModels();
     for (const Vec3& offset : {Vec3{6, 0, 9}, {-6, 0, 14}, {3, 0, 30}, {-3, 0, 70}, {6, 0, 150}})
-        AddTraffic(convoy, offset, random);
+        AddTraffic(convoy, *CoreEx::RandomOne(models, random), offset, random);
     Drive(driver, convoy, 2);
 
     CoreEx::ForEachSafe(burning->parts, [](IRacerPart* part) { part->StartNitors(); });
@@ -165,4 +176,26 @@ GALLERY_EXHIBIT(Showroom)
     GarageRacer::LoadRacer(370);
     for (const int rig : {0, 1, 2, 5, 6, 7})
         gallery.Save(FromRig(driver, rig), fmt::format("rig{}", rig));
+}
+
+/// Every traffic vehicle from behind and from the front, in a paint of the palette.
+GALLERY_EXHIBIT(TrafficSheet)
+{
+    Driver driver{gallery.DriverOptions()};
+    Random random;
+    EnterRoad(driver, 0, 0);
+    std::vector<Pixels> pictures;
+    for (const auto& model : TrafficModels()) {
+        for (const bool isFacing : {false, true}) {
+            std::vector<Companion> convoy{{Camera::Main()->Owner(), {0.6f, 2.1f, -7}}};
+            SceneObject& vehicle = AddTraffic(convoy, *model, {3.2f, 0, 1}, random);
+            Drive(driver, convoy, 0.5f);
+            if (isFacing)
+                vehicle.SetForward(-vehicle.Forward());
+            driver.Step();
+            pictures.push_back(driver.Screenshot());
+            Destroy(vehicle);
+        }
+    }
+    gallery.SaveSheet(pictures, 4);
 }

@@ -54,7 +54,7 @@ vec3 FallingLight(vec3 normal)
     return mix(ToLinear(uAmbientEquator), ToLinear(normal.y > 0.0 ? uAmbientSky : uAmbientGround), abs(normal.y)) + Sunlight(normal);
 #else
     // The road swallows what would light the lower panels, and that gives the body its form.
-    return Diffuse(normal) * min(0.92 + 0.55 * normal.y, 1.08);
+    return mix(Diffuse(normal) * min(0.92 + 0.55 * normal.y, 1.08), TunnelLight(normal), Shelter());
 #endif
 }
 
@@ -99,7 +99,7 @@ vec3 Surroundings(vec3 direction)
     float lamp = clamp(1.0 - abs(fract(vPosition.z * 0.025 + direction.z * 0.45) - 0.5) * 11.0, 0.0, 1.0);
     light += LampColor * (2.6 * lamp * clamp(1.0 - abs(direction.y - 0.55) * 3.0, 0.0, 1.0) + 0.08);
 #endif
-    return light;
+    return mix(light, TunnelSurroundings(vPosition, direction), Shelter());
 }
 #endif
 
@@ -123,7 +123,11 @@ void main()
 #endif
     vec3 color = albedo * mix(vLight, around * 0.62 + vLight * 0.3, min(vSheen.w, 1.0));
     color += around * (Fresnel(facing) * vSheen.x);
-    color += SunRadiance() * (Glint(alignment, vSheen.z) * vSheen.y * (0.8 + 0.4 * bloomSpecular));
+    vec3 sun = SunRadiance();
+#ifndef INDOORS
+    sun *= 1.0 - Shelter();
+#endif
+    color += sun * (Glint(alignment, vSheen.z) * vSheen.y * (0.8 + 0.4 * bloomSpecular));
 #ifndef PLAIN
     color += ToLinear(_GlossColor.rgb) * (Glint(alignment, 3.0) * vSheen.w * vSheen.y * 0.5);
 #endif

@@ -47,3 +47,17 @@ float Glint(float alignment, float power)
 
 // Opponents are driven through, so they dissolve where they would hide the player's car, but not beside it.
 float OpponentSolidity(vec3 toEye) { return clamp((length(toEye) + 1.2 * abs(toEye.x) - 5.5) * 0.28, 0.0, 1.0); }
+
+// 1 under a tunnel's roof, 0 in the open, fading over half a second from when the player passed a portal.
+uniform vec4 uShelter; // the shelter before, after, and when the change began
+float Shelter() { return mix(uShelter.x, uShelter.y, clamp((uTime - uShelter.z) * 2.0, 0.0, 1.0)); }
+
+// The tunnel's lamps overhead, warm, with a little cold daylight from the portals.
+vec3 TunnelLight(vec3 normal) { return LampColor * (0.3 + 0.6 * max(normal.y, 0.0)) + vec3(0.05, 0.06, 0.08); }
+
+// What a panel mirrors in a tunnel: the dark lining, and a lamp every ten metres overhead.
+vec3 TunnelSurroundings(vec3 position, vec3 direction)
+{
+    float lamp = clamp(1.0 - abs(fract(position.z * 0.1 + direction.z * 0.45) - 0.5) * 10.0, 0.0, 1.0);
+    return vec3(0.05, 0.045, 0.04) + LampColor * (2.4 * lamp * clamp(direction.y * 2.0 - 0.4, 0.0, 1.0));
+}

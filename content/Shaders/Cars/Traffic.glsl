@@ -20,11 +20,14 @@ void main()
     vec3 position = (uModel * vec4(aPosition, 1.0)).xyz;
     vec3 normal = normalize(uNormalMatrix * aNormal);
     vec3 toEye = normalize(uCameraPosition - position);
-    vec3 around = SkyColor(reflect(-toEye, normal));
+    float shelter = Shelter();
+    vec3 mirrored = reflect(-toEye, normal);
+    vec3 around = mix(SkyColor(mirrored), TunnelSurroundings(position, mirrored), shelter);
     vec3 tint = kind == Paint ? Sober(_Color.rgb) : kind == Glass ? vec3(0.55, 0.68, 0.85) : kind == Rim ? vec3(0.78) : vec3(1.0);
     vec4 sheen = Sheen(kind);
 
-    vec3 color = ToLinear(aColor.rgb * tint) * mix(Illumination(kind, Diffuse(normal)), around, sheen.w * 0.6);
+    vec3 falling = mix(Diffuse(normal), TunnelLight(normal), shelter);
+    vec3 color = ToLinear(aColor.rgb * tint) * mix(Illumination(kind, falling), around, sheen.w * 0.6);
     color += around * (Fresnel(dot(normal, toEye)) * sheen.x);
     vec4 fog = Fog(position);
     vColor = Finish(mix(color, fog.rgb, fog.a));

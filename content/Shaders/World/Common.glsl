@@ -40,13 +40,16 @@ vec3 Bend(vec3 straight, vec2 follow)
 
 vec3 StraightPosition() { return (uModel * vec4(aPosition, 1.0)).xyz; }
 
-// An sRGB surface colour as the weather leaves it: darker when wet, white where snow can settle.
+// An sRGB surface colour as the weather leaves it: darker when wet, white where snow can settle. Water runs down
+// steep faces, which soak darkest and come out richer in colour, so that rock stands apart from the grass above it.
 vec3 Weathered(vec3 color, vec3 normal, float outdoors)
 {
 #if defined(HV_SNOW)
     return mix(color, SnowColor, smoothstep(0.26, 0.56, normal.y) * outdoors * 0.94);
 #elif defined(HV_RAIN)
-    return color * (1.0 - 0.12 * outdoors);
+    float steep = (1.0 - smoothstep(0.3, 0.8, normal.y)) * outdoors;
+    vec3 soaked = mix(vec3(dot(color, vec3(0.3, 0.55, 0.15))), color, 1.0 + 0.5 * steep);
+    return max(soaked, 0.0) * (1.0 - 0.12 * outdoors - 0.3 * steep);
 #else
     return color;
 #endif

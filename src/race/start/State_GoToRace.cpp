@@ -28,6 +28,8 @@
 #include "ui/popups/Popup_Confirm.h"
 #include "ui/popups/Popup_Loading.h"
 
+#include <limits>
+
 namespace LocalKit = Halvik::Localization::LocalKit;
 using Halvik::Realtime::Radio;
 
@@ -203,9 +205,11 @@ Task State_GoToRace::RunTips()
     constexpr int TipCount = 11;
     constexpr float ReadingTime = 15;
     for (;;) {
+        // A stored number that cannot count on, such as one edited by hand, carries on from the tip it names.
         const int number = TipsNumber();
-        SetTipsNumber(number + 1);
-        tipsLabel->SetFormatedText(LocalKit::Get(FirstTipText + number % TipCount));
+        const int tip = (number % TipCount + TipCount) % TipCount;
+        SetTipsNumber(number >= 0 && number < std::numeric_limits<int>::max() ? number + 1 : tip + 1);
+        tipsLabel->SetFormatedText(LocalKit::Get(FirstTipText + tip));
         co_await RealSeconds(ReadingTime);
     }
 }

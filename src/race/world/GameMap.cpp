@@ -9,6 +9,7 @@
 #include "race/world/MapSky.h"
 #include "race/world/props/WeatherDrop.h"
 #include "race/world/road/RoadPresenter.h"
+#include "race/world/road/TunnelTriggers.h"
 
 HALVIK_REGISTER(GameMap)
 
@@ -67,6 +68,7 @@ Task GameMap::Start()
     current = this;
     // The last race may have ended in a tunnel.
     WeatherDrop::Activated = true;
+    TunnelShelter::Reset();
     ApplySky();
     SetRoadScrews();
     while (sunControling) {
