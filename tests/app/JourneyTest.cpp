@@ -8,10 +8,13 @@
 #include "engine/device/Preferences.h"
 #include "garage/boxes/State_LoadingBox.h"
 #include "garage/custom/State_Custome.h"
+#include "garage/drivers/Popup_DriverInfo.h"
 #include "garage/drivers/State_Drivers.h"
 #include "garage/market/State_BlackMarket.h"
 #include "garage/missions/State_DailyMissions.h"
 #include "garage/rewards/Popup_Rewards.h"
+#include "garage/selection/State_SelectRacer.h"
+#include "garage/selection/State_UnlockRacer.h"
 #include "garage/showroom/State_Garage.h"
 #include "garage/upgrade/State_Upgrade.h"
 #include "garage/vip/Popup_VipRoom.h"
@@ -62,15 +65,9 @@ public:
         }
     }
 
-    bool CanTap(std::string_view path) const
-    {
-        const SceneObject* found = TryFind(path);
-        return found && found->GetComponent<Button>()->IsInteractable();
-    }
-
     void TapWhenReady(std::string_view path)
     {
-        Await([&] { return CanTap(path); }, path);
+        Await([&] { return IsTappable(path); }, path);
         Tap(path);
     }
 
@@ -167,7 +164,7 @@ public:
             if (round == 200)
                 throw std::runtime_error{"the rewards never close"};
             for (const char* button : {"Popup_Rewards/Cover", "Popup_Rewards/Spin", "Popup_Rewards/Continue"})
-                if (CanTap(button)) {
+                if (IsTappable(button)) {
                     Tap(button);
                     break;
                 }
@@ -290,6 +287,47 @@ void PlayTheFirstHalf(Newcomer& game)
     game.TapInto<State_Home>("UiHeader/Home");
 }
 
+/// A hired driver earns only with a car of the driver's class above its least power, so the player first unlocks one
+/// from the cards won on the way and upgrades it.
+void HireADriverAndCollect(Newcomer& game)
+{
+    game.TapInto<State_SelectRacer>("State_Garage/Cars");
+    game.ExpectHint("garage_gallery");
+    game.Tap(game.FindShowing("Content/Racer", "Courtier"));
+    game.WaitFor<State_UnlockRacer>();
+    game.TapInto<State_SelectRacer>("State_UnlockRacer/Continue");
+    game.Tap(game.FindShowing("Content/Racer", "Courtier"));
+    game.WaitFor<State_Garage>();
+    game.TapInto<State_Upgrade>("State_Garage/Upgrade");
+    game.Tap("Tiles/Speed");
+    game.ReadDialogs();
+    game.TapWhenReady("Window/Buy");
+    // The first step back only closes the stat's window.
+    game.TapWhenReady("UiHeader/Back");
+    game.Settle();
+    game.TapInto<State_Garage>("UiHeader/Back");
+
+    game.TapInto<State_Drivers>("State_Garage/Drivers");
+    game.Tap(game.FindShowing("Drivers/Driver", "Class C"));
+    game.TapInto<Popup_Confirm>("Details/Hire");
+    game.Tap("Popup_Confirm/Ok");
+    game.CollectRewards();
+    EXPECT_TRUE(game.TryFind("Details/Racing"));
+    game.TapInto<State_Drivers>("Popup_DriverInfo/Close");
+
+    // The player comes back two hours later.
+    game.Skip(2 * 3600);
+    game.Tap(game.FindShowing("Drivers/Driver", "Class C"));
+    game.WaitFor<Popup_DriverInfo>();
+    const int coins = Profile::Coins();
+    game.Tap("Details/Claim");
+    game.CollectRewards();
+    EXPECT_GT(Profile::Coins(), coins);
+    EXPECT_TRUE(game.TryFind("Details/Racing"));
+    EXPECT_FALSE(game.TryFind("Details/Claim"));
+    game.TapInto<State_Drivers>("Popup_DriverInfo/Close");
+}
+
 /// From the friends' rooms on, through the races that lead to the hired drivers.
 void PlayTheSecondHalf(Newcomer& game)
 {
@@ -323,14 +361,7 @@ void PlayTheSecondHalf(Newcomer& game)
 
     game.ExpectHint("home_drivers");
     EXPECT_TRUE(GameManager::IsCurrent<State_Garage>());
-    game.TapInto<State_Drivers>("State_Garage/Drivers");
-    game.Tap(*game.FindAll("Drivers/Driver").front());
-    game.TapInto<Popup_Confirm>("Details/Hire");
-    game.Tap("Popup_Confirm/Ok");
-    game.CollectRewards();
-    EXPECT_TRUE(game.TryFind("Details/Racing"));
-    EXPECT_FALSE(game.TryFind("Details/Hire"));
-    game.TapInto<State_Drivers>("Popup_DriverInfo/Close");
+    HireADriverAndCollect(game);
     game.TapInto<State_Home>("UiHeader/Home");
 }
 
