@@ -202,7 +202,11 @@ void PlayTheFirstHalf(Newcomer& game)
     game.WaitForGreenLight();
     game.WaitForFinish();
     game.CollectRewards();
+    // The tutorial's gift: the starter car, a full tank and a purse.
     EXPECT_EQ(Profile::Racers::CurrentId(), Profile::Racers::DefaultRacerId);
+    EXPECT_EQ(Profile::Fuel(), Profile::FuelCapacity());
+    EXPECT_EQ(Profile::Gems(), 80);
+    EXPECT_GT(Profile::Coins(), 25'000);
 
     game.ExpectPromptTo("FreeDrive", "home_freedrive");
     game.TapInto<State_FreeDrive>("State_Home/FreeDrive");
