@@ -65,6 +65,15 @@ public:
         }
     }
 
+    /// Waits until that screen or popup is on top and has settled.
+    template <class Screen>
+    Ref<Screen> AwaitShowing(std::string_view what, float seconds = 30)
+    {
+        Await([] { return Showing<Screen>() != nullptr; }, what, seconds);
+        Settle();
+        return Showing<Screen>();
+    }
+
     void TapWhenReady(std::string_view path)
     {
         Await([&] { return IsTappable(path); }, path);
@@ -84,7 +93,7 @@ public:
     /// Waits for the narrator, checks that it begins with this hint, and reads the chain to its end.
     void ExpectHint(const std::string& id)
     {
-        const Ref<Popup_Tutorial> hint = WaitFor<Popup_Tutorial>();
+        const Ref<Popup_Tutorial> hint = AwaitShowing<Popup_Tutorial>("the hint " + id);
         EXPECT_EQ(TextOf("Popup_Tutorial/Message"), TutorialConfig::Find(id)->GetMessage()) << "instead of " << id;
         while (hint && Showing<Popup_Tutorial>().Get() == hint.Get()) {
             TapWhenReady("Popup_Tutorial/Next");
@@ -136,7 +145,7 @@ public:
         WaitForFuel();
         TapWhenReady(startButton);
         ReadDialogs();
-        WaitFor<State_Playing>(120);
+        AwaitShowing<State_Playing>("the race", 120);
         WaitForGreenLight();
         WaitForFinish();
         constexpr int MostRounds = 200;
@@ -159,7 +168,7 @@ public:
     /// Turns the first card over, and goes on once the rest have shown themselves.
     void CollectRewards()
     {
-        const Ref<Popup_Rewards> rewards = WaitFor<Popup_Rewards>(60);
+        const Ref<Popup_Rewards> rewards = AwaitShowing<Popup_Rewards>("the rewards", 60);
         for (int round = 0; rewards && Showing<Popup_Rewards>().Get() == rewards.Get(); ++round) {
             if (round == 200)
                 throw std::runtime_error{"the rewards never close"};
@@ -197,7 +206,7 @@ std::string Progress()
 void PlayTheFirstHalf(Newcomer& game)
 {
     game.ExpectHint("home_welcome");
-    game.WaitFor<State_Playing>(120);
+    game.AwaitShowing<State_Playing>("the tutorial race", 120);
     EXPECT_EQ(RaceInfo::mode, RaceInfo::Mode::Tutorial);
     game.WaitForGreenLight();
     game.WaitForFinish();
@@ -298,10 +307,10 @@ void HireADriverAndCollect(Newcomer& game)
     game.TapInto<State_SelectRacer>("State_Garage/Cars");
     game.ExpectHint("garage_gallery");
     game.Tap(game.FindShowing("Content/Racer", "Courtier"));
-    game.WaitFor<State_UnlockRacer>();
+    game.AwaitShowing<State_UnlockRacer>("the unlock");
     game.TapInto<State_SelectRacer>("State_UnlockRacer/Continue");
     game.Tap(game.FindShowing("Content/Racer", "Courtier"));
-    game.WaitFor<State_Garage>();
+    game.AwaitShowing<State_Garage>("the garage");
     game.TapInto<State_Upgrade>("State_Garage/Upgrade");
     game.Tap("Tiles/Speed");
     game.ReadDialogs();
@@ -322,7 +331,7 @@ void HireADriverAndCollect(Newcomer& game)
     // The player comes back two hours later.
     game.Skip(2 * 3600);
     game.Tap(game.FindShowing("Drivers/Driver", "Class C"));
-    game.WaitFor<Popup_DriverInfo>();
+    game.AwaitShowing<Popup_DriverInfo>("the driver");
     const int coins = Profile::Coins();
     game.Tap("Details/Claim");
     game.CollectRewards();
