@@ -301,7 +301,7 @@ void PlayTheFirstHalf(Newcomer& game)
 }
 
 /// A hired driver earns only with a car of the driver's class above its least power, so the player first unlocks one
-/// from the cards won on the way and upgrades it.
+/// and upgrades it: the cards won on the way complete the Courtier, of class C.
 void HireADriverAndCollect(Newcomer& game)
 {
     game.TapInto<State_SelectRacer>("State_Garage/Cars");
