@@ -3,7 +3,9 @@
 #include "engine/base/Files.h"
 #include "engine/base/Random.h"
 #include "engine/base/Text.h"
+#include "engine/canvas/Control.h"
 #include "engine/canvas/Label.h"
+#include "engine/canvas/Pointer.h"
 #include "engine/canvas/ScrollView.h"
 #include "engine/device/Device.h"
 #include "engine/device/Screen.h"
@@ -126,6 +128,26 @@ std::string Driver::TextOf(std::string_view path) const
     {
         Find(path).GetComponentInChildren<Label>()
     } -> text;
+}
+
+SceneObject& Driver::FindShowing(std::string_view path, std::string_view text) const
+{
+    const std::vector<SceneObject*> found = FindAll(path);
+    for (auto object = found.rbegin(); object != found.rend(); ++object)
+        for (const Label* label : (*object)->GetComponentsInChildren<Label>())
+            if (label->text == text)
+                return **object;
+    throw std::runtime_error{fmt::format("nothing called {} shows {}", path, text)};
+}
+
+bool Driver::IsTappable(std::string_view path) const
+{
+    SceneObject* const object = TryFind(path);
+    const Control* const control = object ? object->GetComponent<Control>() : nullptr;
+    if (!control || !control->IsInteractable())
+        return false;
+    const SceneObject* const hit = Pointer::HitTest(CenterOf(*object));
+    return hit && hit->IsWithin(*object);
 }
 
 void Driver::Tap(SceneObject& object)

@@ -41,7 +41,12 @@ public:
     std::vector<SceneObject*> FindAll(std::string_view path) const;
     /// What the first label on or below the object shows.
     std::string TextOf(std::string_view path) const;
+    /// The topmost object at that path with a label on or below it that shows exactly this text.
+    SceneObject& FindShowing(std::string_view path, std::string_view text) const;
 
+    /// Whether a touch at the centre of the object would reach it and make it react: it is there, uncovered and
+    /// enabled. An object scrolled out of sight does not count.
+    bool IsTappable(std::string_view path) const;
     /// Scrolls the object into view if need be, and touches its centre.
     void Tap(std::string_view path) { Tap(Find(path)); }
     void Tap(SceneObject& object);
