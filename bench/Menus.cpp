@@ -1,7 +1,7 @@
 // Every menu screen of a veteran's game at 1280 by 720 with default settings, over the home map.
 //
-//   Open/<screen>   from the request, or the tap, to the first frame that shows it, read back from the device; the
-//                   slowest of a few openings, of which the first finds nothing cached
+//   Open/<screen>   from the request, or the tap, to the end of the first frame that shows it, read back from the
+//                   device; the slowest of a few openings, of which the first finds nothing cached, and its frames
 //   Frame/<screen>  a frame of it once it has settled
 
 #include "core/screens/GameManager.h"
@@ -229,35 +229,44 @@ void GoHome()
     game->Settle();
 }
 
-/// Draws frames until the first in which the screen is on top, and waits for it. False when it never is.
-bool OpenAndShow(const Screen& screen)
+/// Draws frames up to one that began with the screen on top, and waits for the device. Answers how many, or nothing
+/// when it never was on top.
+std::optional<int> OpenAndShow(const Screen& screen)
 {
     screen.open();
     game->drawsEveryFrame = true;
     const int mostFrames = static_cast<int>(MostOpeningSeconds / game->frameSeconds);
-    for (int frame = 0; frame < mostFrames && !screen.isShown(); ++frame)
+    bool isShown = false;
+    int frames = 0;
+    while (!isShown && frames < mostFrames) {
+        isShown = screen.isShown();
         game->Step();
+        ++frames;
+    }
     benchmark::DoNotOptimize(Graphics::ReadScreen());
-    return screen.isShown();
+    return isShown ? std::optional{frames} : std::nullopt;
 }
 
 /// The slowest opening, or an error.
 std::optional<std::string> Open(benchmark::State& state, const Screen& screen)
 try {
     double slowest = 0;
+    int frames = 0;
     for ([[maybe_unused]] auto iteration : state) {
         GoHome();
         if (screen.prepare)
             screen.prepare();
         game->Settle();
-        bool isShown = false;
-        const double milliseconds = MillisecondsOf([&] { isShown = OpenAndShow(screen); });
-        if (!isShown)
+        std::optional<int> drawn;
+        const double milliseconds = MillisecondsOf([&] { drawn = OpenAndShow(screen); });
+        if (!drawn)
             return "it did not open";
         slowest = std::max(slowest, milliseconds);
+        frames = std::max(frames, *drawn);
         state.SetIterationTime(milliseconds / 1000);
     }
     state.counters["slowest_ms"] = slowest;
+    state.counters["frames"] = frames;
     return {};
 } catch (const std::runtime_error& error) {
     return error.what();
