@@ -2,7 +2,8 @@
 //
 //   MapLoad     each map, from the home map, for the first time
 //   Scenery     a sample of frames from every map under every sky, to find the heaviest
-//   EveryFrame  every frame of a whole race on the heaviest; with GALLIUM_NOOP=1, the game's own cost
+//   EveryFrame  every frame of a whole race on the heaviest, and the process's peak memory; with GALLIUM_NOOP=1, the
+//               game's own cost
 //   Undrawn     the same race with no rendering
 
 #include "app/Game.h"
@@ -13,6 +14,7 @@
 
 #include <benchmark/benchmark.h>
 #include <malloc.h>
+#include <sys/resource.h>
 
 #include <chrono>
 #include <numeric>
@@ -76,6 +78,13 @@ double Percentile(Frames frames, double share)
     return frames[static_cast<std::size_t>(share * static_cast<double>(frames.size() - 1))].milliseconds;
 }
 
+double PeakMebibytes()
+{
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    return static_cast<double>(usage.ru_maxrss) / 1024;
+}
+
 void ReportDrawing(benchmark::State& state, const Frames& frames)
 {
     state.SetIterationTime(Mean(frames, &Frame::milliseconds) / 1000);
@@ -135,6 +144,7 @@ void EveryFrame(benchmark::State& state)
     state.counters["nitro_fps"] = 1000 / MeanTime(frames, [](const Frame& frame) { return frame.burnsNitro; });
     state.counters["files_read"] = Resources::FilesRead() - files;
     state.counters["shaders_compiled"] = Shader::VariantsCompiled() - shaders;
+    state.counters["peak_mib"] = PeakMebibytes();
     game->LeaveRace();
 }
 

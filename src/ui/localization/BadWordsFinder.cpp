@@ -12,8 +12,10 @@ HALVIK_REGISTER(BadWordsFinder)
 namespace {
 
 /// Follows each letter but the last: more of the same, then anything that is neither letter nor mark. That takes in
-/// the non-joiner, which ICU's own \w counts as part of a word.
-constexpr std::string_view PatternTemplate = R"(+[^\p{L}\p{Mn}]*)";
+/// the non-joiner, which ICU's own \w counts as part of a word. Letter case is ignored outside the set only: the
+/// set is closed over case as it stands, and closing one so large again takes ICU milliseconds a letter, a second at
+/// launch for the whole list.
+constexpr std::string_view PatternTemplate = R"(+(?-i:[^\p{L}\p{Mn}]*))";
 
 std::vector<std::unique_ptr<icu::RegexMatcher>> badWordMatchers;
 
