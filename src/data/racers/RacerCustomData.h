@@ -32,7 +32,8 @@ enum class RacerCustomeType : std::uint8_t {
 /// The look of one car. Parts go by the ids of their templates, with 0 for none, and colours by those of the palette.
 class RacerCustomData {
 public:
-    /// The order in which the values are stored.
+    /// The order in which the values are stored. It is not RacerCustomeType: one kind of purchase may fill two slots
+    /// (a part and its colour), and the finish, the wheels' offset and their camber have no kind of their own.
     enum class Slot {
         Pneumatics,
         Hood,

@@ -6,11 +6,40 @@
 #include <AL/al.h>
 #include <AL/alc.h>
 #include <AL/alext.h>
+#include <dlfcn.h>
+
+#include <cstdarg>
+#include <cstdio>
 
 inline namespace Engine {
 namespace {
 
 bool isOpen = false;
+
+void LogAlsaError(const char* /*file*/, int /*line*/, const char* /*function*/, int /*error*/, const char* format, ...)
+{
+    constexpr std::size_t LongestLine = 512;
+    char text[LongestLine];
+    va_list arguments;
+    va_start(arguments, format);
+    std::vsnprintf(text, sizeof text, format, arguments);
+    va_end(arguments);
+    Log::Info("ALSA: {}", text);
+}
+
+/// ALSA writes to standard error about every way to a sound card that it tries and does not find: on a machine with
+/// none, eight lines before each launch. OpenAL loads the same library, so a handler set here takes those words to the
+/// log instead. Without ALSA there is nothing to quieten.
+void QuietenAlsa()
+{
+    using ErrorHandler = void (*)(const char*, int, const char*, int, const char*, ...);
+    using SetErrorHandler = int (*)(ErrorHandler);
+    // Kept open for the life of the process, as OpenAL keeps it.
+    static void* const alsa = dlopen("libasound.so.2", RTLD_LAZY);
+    if (alsa)
+        if (const auto set = reinterpret_cast<SetErrorHandler>(dlsym(alsa, "snd_lib_error_set_handler")))
+            set(LogAlsaError);
+}
 
 } // namespace
 
@@ -31,6 +60,7 @@ struct AudioDevice::Handles {
 
 std::unique_ptr<AudioDevice> AudioDevice::OpenDefault()
 {
+    QuietenAlsa();
     auto handles = std::make_unique<Handles>();
     handles->device = alcOpenDevice(nullptr);
     return Start(std::move(handles), nullptr);
