@@ -15,6 +15,7 @@
 #include "garage/rewards/Popup_Rewards.h"
 #include "garage/selection/State_SelectRacer.h"
 #include "garage/selection/State_UnlockRacer.h"
+#include "garage/selection/UiSelectRacerItem.h"
 #include "garage/showroom/State_Garage.h"
 #include "garage/upgrade/State_Upgrade.h"
 #include "garage/vip/Popup_VipRoom.h"
@@ -230,7 +231,9 @@ void PlayTheFirstHalf(Newcomer& game)
     game.TapInto<State_StoryChapter>("State_Home/Story");
     game.ReadDialogs();
     game.RaceTo<State_StoryChapter>("State_StoryChapter/Start");
-    game.ExpectHint("story_open");
+    // The narrator speaks of the story once its first race has been won.
+    if (Profile::StoryLevel() > 0)
+        game.ExpectHint("story_open");
     game.RaceTo<State_Home>("State_StoryChapter/Start");
 
     game.ExpectHint("home_upgrade");
@@ -300,16 +303,33 @@ void PlayTheFirstHalf(Newcomer& game)
     game.TapInto<State_Home>("UiHeader/Home");
 }
 
+/// The first car in the gallery whose cards the player has completed and that a driver can race, as the gallery shows
+/// it: its tile offers the unlock.
+SceneObject& FindCarToUnlock(const Newcomer& game)
+{
+    for (SceneObject* unlock : game.FindAll("Content/Racer/Unlock")) {
+        SceneObject* tile = unlock->Parent();
+        while (!tile->GetComponent<UiSelectRacerItem>())
+            tile = tile->Parent();
+        if (tile->GetComponent<UiSelectRacerItem>()->config->GroupId() > 0)
+            return *tile;
+    }
+    throw std::runtime_error{"the cards won on the way complete no car that a driver can race"};
+}
+
 /// A hired driver earns only with a car of the driver's class above its least power, so the player first unlocks one
-/// and upgrades it: the cards won on the way complete the Courtier, of class C.
+/// from the cards won on the way, and upgrades it.
 void HireADriverAndCollect(Newcomer& game)
 {
     game.TapInto<State_SelectRacer>("State_Garage/Cars");
     game.ExpectHint("garage_gallery");
-    game.Tap(game.FindShowing("Content/Racer", "Courtier"));
+    SceneObject& tile = FindCarToUnlock(game);
+    const Ref<RacerConfig> car = tile.GetComponent<UiSelectRacerItem>()->config;
+    const std::string driver = "Class " + car->GroupIdLabel();
+    game.Tap(tile);
     game.AwaitShowing<State_UnlockRacer>("the unlock");
     game.TapInto<State_SelectRacer>("State_UnlockRacer/Continue");
-    game.Tap(game.FindShowing("Content/Racer", "Courtier"));
+    game.Tap(game.FindShowing("Content/Racer", car->Name()));
     game.AwaitShowing<State_Garage>("the garage");
     game.TapInto<State_Upgrade>("State_Garage/Upgrade");
     game.Tap("Tiles/Speed");
@@ -321,7 +341,7 @@ void HireADriverAndCollect(Newcomer& game)
     game.TapInto<State_Garage>("UiHeader/Back");
 
     game.TapInto<State_Drivers>("State_Garage/Drivers");
-    game.Tap(game.FindShowing("Drivers/Driver", "Class C"));
+    game.Tap(game.FindShowing("Drivers/Driver", driver));
     game.TapInto<Popup_Confirm>("Details/Hire");
     game.Tap("Popup_Confirm/Ok");
     game.CollectRewards();
@@ -330,7 +350,7 @@ void HireADriverAndCollect(Newcomer& game)
 
     // The player comes back two hours later.
     game.Skip(2 * 3600);
-    game.Tap(game.FindShowing("Drivers/Driver", "Class C"));
+    game.Tap(game.FindShowing("Drivers/Driver", driver));
     game.AwaitShowing<Popup_DriverInfo>("the driver");
     const int coins = Profile::Coins();
     game.Tap("Details/Claim");
