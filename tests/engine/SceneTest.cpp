@@ -127,6 +127,12 @@ TEST_F(SceneTest, WaitsFollowTheirOwnClocksAndExceptionsReachTheCaller)
     EXPECT_THAT(story, ElementsAre("real", "scaled"));
 }
 
+TEST(Time, CountsTicksFromTheStartOfTheYearOne)
+{
+    EXPECT_EQ(Time::TicksSinceYearOne(-62'135'596'800'000), 0);
+    EXPECT_EQ(Time::TicksSinceYearOne(946'684'800'000), 630'822'816'000'000'000); // 1 January 2000
+}
+
 TEST_F(SceneTest, ACloneRepointsInnerReferencesAndKeepsOuterOnes)
 {
     SceneObject& root = Make(R"(

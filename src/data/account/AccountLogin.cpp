@@ -30,18 +30,11 @@ bool IsPresent(std::string_view text)
     return Text::Length(text) >= Shortest;
 }
 
-/// Tenths of a microsecond since the year 1.
-std::int64_t Ticks()
-{
-    constexpr std::int64_t MillisecondsBefore1970 = 62'135'596'800'000;
-    return (Time::UtcMilliseconds() + MillisecondsBefore1970) * 10'000;
-}
-
 /// The time in the URL keeps caches from answering.
 void DownloadFile(std::string_view name, Http::TextCompletion onCompleted)
 {
     Http::DownloadText(fmt::format("{}configs/{}/{}{}?{}", Online::OnlineDomain(), GlobalConfig::Instance().version,
-                                   GlobalConfig::Prefix, name, Ticks()),
+                                   GlobalConfig::Prefix, name, Time::TicksSinceYearOne(Time::UtcMilliseconds())),
                        std::move(onCompleted), FileTimeout, FileEfforts);
 }
 

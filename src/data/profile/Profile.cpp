@@ -14,7 +14,6 @@ constexpr std::string_view ScoreKey = "Profile.Temp.Score";
 constexpr std::string_view TutorialsKey = "Profile.Tutorials";
 constexpr std::string_view NeedLanguageKey = "Profile.NeedLanguage";
 constexpr int StartingScore = 1000;
-constexpr int ShortestName = 3;
 
 int rank = 0;
 int endScore = 0;

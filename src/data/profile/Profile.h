@@ -88,6 +88,8 @@ bool LeagueResultExist();
 /// Forgets the result, whatever the value.
 void SetLeagueResultExist(bool value);
 
+/// Characters in the shortest nickname that counts as one; the profile screen refuses a shorter one.
+inline constexpr int ShortestName = 3;
 bool HasName();
 std::string Name();
 inline bool IsTermsAccepted()

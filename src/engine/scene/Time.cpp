@@ -73,6 +73,13 @@ std::int64_t UtcMilliseconds()
     return duration_cast<milliseconds>(system_clock::now().time_since_epoch()).count();
 }
 
+std::int64_t TicksSinceYearOne(std::int64_t unixMilliseconds)
+{
+    constexpr std::int64_t MillisecondsBefore1970 = 62'135'596'800'000;
+    constexpr std::int64_t TicksPerMillisecond = 10'000;
+    return (unixMilliseconds + MillisecondsBefore1970) * TicksPerMillisecond;
+}
+
 int FrameCount()
 {
     return clocks.frame;

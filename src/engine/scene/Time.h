@@ -22,6 +22,8 @@ float Unscaled();
 double SinceStartup();
 /// The device's wall clock, which the player can change.
 std::int64_t UtcMilliseconds();
+/// Unix milliseconds counted in tenths of a microsecond from the start of the year 1.
+std::int64_t TicksSinceYearOne(std::int64_t unixMilliseconds);
 int FrameCount();
 
 float Scale();

@@ -55,10 +55,7 @@ void DisplayJourneyHint()
 /// Named by the time, in tenths of a microsecond since the year 1.
 std::string NewScreenshotFile()
 {
-    constexpr std::int64_t MillisecondsBefore1970 = 62'135'596'800'000;
-    constexpr std::int64_t TicksPerMillisecond = 10'000;
-    const std::int64_t ticks = (Time::UtcMilliseconds() + MillisecondsBefore1970) * TicksPerMillisecond;
-    return fmt::format("{}/racer_{}.png", Folders::Current().cache, ticks);
+    return fmt::format("{}/racer_{}.png", Folders::Current().cache, Time::TicksSinceYearOne(Time::UtcMilliseconds()));
 }
 
 } // namespace

@@ -27,14 +27,13 @@ HALVIK_CONSOLE_COMMAND(State_Profile::SendNickname, "profile", "sendname")
 
 namespace {
 
-constexpr int ShortestName = 3;
 constexpr int ServerUnreachable = 111060;
 constexpr int NameNotAllowed = 111121;
 constexpr float SyncRefreshSeconds = 0.5f;
 
 bool IsNewName(const std::string& name)
 {
-    return CoreEx::HasContent(name, ShortestName) && name != Profile::Name();
+    return CoreEx::HasContent(name, Profile::ShortestName) && name != Profile::Name();
 }
 
 std::string Masked(const std::string& secret)

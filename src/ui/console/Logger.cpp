@@ -32,10 +32,8 @@ std::tm LocalTime(std::int64_t utcMilliseconds)
 /// The local time in units of 100 nanoseconds since the year 1.
 std::int64_t LocalTicks()
 {
-    constexpr std::int64_t SecondsBefore1970 = 62'135'596'800;
-    constexpr std::int64_t TicksPerMillisecond = 10'000;
     const std::int64_t now = Time::UtcMilliseconds();
-    return (now + (LocalTime(now).tm_gmtoff + SecondsBefore1970) * 1000) * TicksPerMillisecond;
+    return Time::TicksSinceYearOne(now + std::int64_t{LocalTime(now).tm_gmtoff} * 1000);
 }
 
 } // namespace
