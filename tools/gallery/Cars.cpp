@@ -181,7 +181,7 @@ GALLERY_EXHIBIT(Showroom)
 /// Every traffic vehicle from behind and from the front, in a paint of the palette.
 GALLERY_EXHIBIT(TrafficSheet)
 {
-    Driver driver{gallery.DriverOptions()};
+    Driver driver{Small(gallery, {640, 360})};
     Random random;
     EnterRoad(driver, 0, 0);
     std::vector<Pixels> pictures;
