@@ -274,4 +274,19 @@ TEST_F(FirstRaceRules, TheTutorialGivesItsGiftOnceEvenToALoser)
     EXPECT_EQ(Saved(), afterFirst);
 }
 
+TEST(TutorialCards, SkipTheExceptedRacerAndEndWhenNoOtherCanBeDrawn)
+{
+    RaceInfo::Result::Reward onlyExcepted;
+    RaceLogic_Tutorial::AddRacerCards(onlyExcepted, 3, 100, [] { return 100; });
+    EXPECT_THAT(onlyExcepted.cards, testing::IsEmpty());
+
+    int draws = 0;
+    RaceInfo::Result::Reward mixed;
+    RaceLogic_Tutorial::AddRacerCards(mixed, 3, 100, [&] { return ++draws % 2 == 0 ? 100 : draws; });
+    std::vector<int> ids;
+    for (const auto& card : mixed.cards)
+        ids.push_back(card.id);
+    EXPECT_THAT(ids, testing::ElementsAre(1, 3, 5));
+}
+
 } // namespace

@@ -128,17 +128,27 @@ void RaceLogic_Tutorial::OnDisplayResult(Action onExit)
 
 void RaceLogic_Tutorial::AddRacerCards(RaceInfo::Result::Reward& destination, int count, int exceptRacerId)
 {
-    constexpr int RedrawsOfRepeat = 7;
     const Vec2i spread = GlobalConfig::Probabilities().rewardRacerParam;
-    const auto draw = [&] { return RewardLogic::SelectRacerIdReward(spread.x, spread.y + 1); };
+    AddRacerCards(destination, count, exceptRacerId,
+                  [&] { return RewardLogic::SelectRacerIdReward(spread.x, spread.y + 1); });
+}
+
+void RaceLogic_Tutorial::AddRacerCards(RaceInfo::Result::Reward& destination, int count, int exceptRacerId,
+                                       const std::function<int()>& draw)
+{
+    constexpr int RedrawsOfRepeat = 7;
+    // Enough that an ordinary catalogue never runs out, and a short end for one that offers only the excepted racer.
+    const int mostRefusals = 32 * std::max(count, 1);
 
     std::vector<int> chosen;
-    while (std::ssize(chosen) < count) {
+    for (int refusals = 0; std::ssize(chosen) < count && refusals < mostRefusals;) {
         int racerId = draw();
         for (int redraws = 0; redraws < RedrawsOfRepeat && CoreEx::Contains(chosen, racerId); ++redraws)
             racerId = draw();
-        if (racerId == exceptRacerId)
+        if (racerId == exceptRacerId) {
+            ++refusals;
             continue;
+        }
         chosen.push_back(racerId);
         RewardLogic::AddRacerCard(destination, racerId, 1);
     }

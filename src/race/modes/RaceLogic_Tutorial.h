@@ -2,6 +2,8 @@
 
 #include "race/modes/RaceLogic.h"
 
+#include <functional>
+
 /// The very first race: a loaned supercar against the teacher. Finishing it once earns the starter racer and a large
 /// gift, whatever the place.
 class RaceLogic_Tutorial final : public RaceLogic {
@@ -28,6 +30,10 @@ public:
 
     /// Single cards, of different racers where chance allows.
     static void AddRacerCards(RaceInfo::Result::Reward& destination, int count, int exceptRacerId);
+    /// The same with the racers drawn by `draw`. Gives fewer cards, rather than none ever, when the draw keeps
+    /// returning the excepted racer.
+    static void AddRacerCards(RaceInfo::Result::Reward& destination, int count, int exceptRacerId,
+                              const std::function<int()>& draw);
 
     LevelInfo levelInfo;
 
