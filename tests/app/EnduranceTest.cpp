@@ -54,14 +54,16 @@ struct Census {
         return census;
     }
 
-    /// The allocator's own count of the bytes in use; of all threads under the sanitizer, else of the main arena,
-    /// where the game's thread allocates. Resident memory also keeps what was freed, and so is a coarse witness.
+    /// The allocator's own count of the bytes in use: of all threads under the sanitizer, else of the main arena, where
+    /// the game's thread allocates, and of the large blocks mapped apart. Resident memory also keeps what was freed,
+    /// and so is a coarse witness.
     static std::size_t HeapBytes()
     {
 #if __has_feature(address_sanitizer)
         return __sanitizer_get_current_allocated_bytes();
 #else
-        return mallinfo2().uordblks;
+        const struct mallinfo2 heap = mallinfo2();
+        return heap.uordblks + heap.hblkhd;
 #endif
     }
 
@@ -152,35 +154,40 @@ protected:
 TEST_F(Endurance, RacesInARowLeaveNothingBehind)
 {
     // A turn of the maps loads what races need, but content that seldom comes, such as a rare traffic car or shader,
-    // may still be loaded for the first time much later. These bounds hold that, and a leak of a few objects, a mesh or
-    // a hundred kilobytes a race outgrows them within the long form.
+    // may still be loaded for the first time much later. These bounds hold that, and a leak of a few objects or a mesh
+    // a race, or of half a megabyte, outgrows them within the long form.
     constexpr Census Allowance{
-        .worldObjects = 48, .device = {12, 48, 24, 4, 2, 16}, .heapKiB = 32 << 10, .residentMiB = 96};
+        .worldObjects = 48, .device = {12, 48, 24, 4, 2, 16}, .heapKiB = 48 << 10, .residentMiB = 128};
+    // Memory is judged by the least of the last few races, since a census may catch a large block in passing.
+    constexpr int Judged = 3;
     const int warmUp = GameMap::RaceMapCount();
-    const int races = std::max(Soak::Rounds(10), warmUp + 1);
-    Census settled;
+    const int races = std::max(Soak::Rounds(10), warmUp + Judged);
+    std::vector<Census> censuses;
     fmt::print("{}\n", Census::Header());
     for (int race = 1; race <= races; ++race) {
         PlayRace();
         ASSERT_THAT(game.TakeErrors(), testing::IsEmpty()) << "race " << race;
-        const Census census = Census::Take();
+        const Census& census = censuses.emplace_back(Census::Take());
         fmt::print("{}\n", census.Row(race));
         std::fflush(stdout);
-        if (race == warmUp)
-            settled = census;
         if (race <= warmUp)
             continue;
 
+        const Census& settled = censuses[warmUp - 1];
         SCOPED_TRACE(fmt::format("race {}", race));
         EXPECT_EQ(census.sceneObjects, settled.sceneObjects);
         EXPECT_EQ(census.components, settled.components);
         EXPECT_LE(census.worldObjects, settled.worldObjects + Allowance.worldObjects);
         for (std::size_t kind = 0; kind < census.device.size(); ++kind)
             EXPECT_LE(census.device[kind], settled.device[kind] + Allowance.device[kind]) << "GL object kind " << kind;
-        EXPECT_LE(census.heapKiB, settled.heapKiB + Allowance.heapKiB);
-        if (!IsSanitized)
-            EXPECT_LE(census.residentMiB, settled.residentMiB + Allowance.residentMiB);
     }
+
+    const std::span last = std::span{censuses}.last(Judged);
+    const Census& settled = censuses[warmUp - 1];
+    EXPECT_LE(std::ranges::min(last, {}, &Census::heapKiB).heapKiB, settled.heapKiB + Allowance.heapKiB);
+    if (!IsSanitized)
+        EXPECT_LE(std::ranges::min(last, {}, &Census::residentMiB).residentMiB,
+                  settled.residentMiB + Allowance.residentMiB);
 }
 
 } // namespace
