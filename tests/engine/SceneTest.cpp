@@ -248,4 +248,17 @@ children: [name: Dot]
     EXPECT_EQ(root.Child(0).LocalScale(), (Vec3{3, 5, 1}));
 }
 
+TEST_F(SceneTest, AClipWhoseTargetIsGoneLeavesTheRestAlone)
+{
+    SceneObject& root = Make(R"(
+Animation:
+  clips: [{name: Grow, tracks: [{target: Dot, property: scale, ease: Linear, keys: [[0, 1], [1, [3, 5, 1]]]}]}]
+children: [name: Dot]
+)");
+    DestroyImmediately(root.Child(0));
+    ASSERT_TRUE(root.GetComponent<Animation>()->Play("Grow"));
+    driver.Wait(1);
+    EXPECT_EQ(root.LocalScale(), Vec3{1});
+}
+
 } // namespace

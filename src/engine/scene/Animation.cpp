@@ -153,6 +153,9 @@ Animation::Binding Animation::Bind(const AnimationTrack& track) const
     if (track.keys.empty() || !std::ranges::is_sorted(track.keys, {}, &AnimationTrack::Key::time))
         throw DataError{"the track of '" + track.property + "' needs keys in time order"};
 
+    // A target that is gone leaves its track idle, rather than handing its keys to the animation's own object.
+    if (!track.target && track.target.Id() != ObjectId{})
+        return {&track, nullptr, [] { return Vec4{}; }, [](Vec4) {}};
     SceneObject* object = track.target ? track.target.Get() : &Owner();
     RectTransform* rect = object->AsRect();
     if (track.property == "position")
