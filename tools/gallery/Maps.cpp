@@ -10,9 +10,9 @@ GALLERY_EXHIBIT(Maps)
     const int mapCount = GameMap::RaceMapCount();
     driver.pilot = RaceDriver::Pilot::Racer;
     std::vector<Pixels> pictures;
-    for (std::uint8_t mapId = 0; mapId < mapCount; ++mapId) {
+    for (int mapId = 0; mapId < mapCount; ++mapId) {
         for (std::uint8_t skyId = 0; skyId < SkyCount; ++skyId) {
-            driver.StartRace({.mapId = mapId, .skyId = skyId});
+            driver.StartRace({.mapId = static_cast<std::uint8_t>(mapId), .skyId = skyId});
             driver.Wait(9 + 2.5f * skyId);
             pictures.push_back(driver.Screenshot());
             gallery.Save(pictures.back(), fmt::format("{}-{}", GameMap::Current()->Name(), skyId));
