@@ -305,6 +305,9 @@ int main(int count, char** arguments)
     benchmark::Initialize(&count, arguments);
     game.emplace(GameDriver::Options{.driver = {.hasGraphics = true}});
     league.emplace();
+    // The game draws home a while before a player can open anything, which readies what home needs on the device.
+    game->drawsEveryFrame = true;
+    game->Wait(1);
     // Each frame benchmark draws the screen that the opening before it left on top.
     const std::vector<Screen> screens = Screens();
     for (const Screen& screen : screens) {
