@@ -280,8 +280,14 @@ void Opening(benchmark::State& state, const Screen& screen)
 
 void Frame(benchmark::State& state, const Screen& screen)
 {
-    if (!screen.isShown())
-        return state.SkipWithError("its opening did not run just before");
+    // Another screen may have come over it since, or it closed itself.
+    if (!screen.isShown()) {
+        GoHome();
+        if (screen.prepare)
+            screen.prepare();
+        if (!OpenAndShow(screen))
+            return state.SkipWithError("it did not open");
+    }
     game->drawsEveryFrame = true;
     game->Settle();
     double total = 0;
@@ -305,7 +311,10 @@ int main(int count, char** arguments)
     benchmark::Initialize(&count, arguments);
     game.emplace(GameDriver::Options{.driver = {.hasGraphics = true}});
     league.emplace();
-    // Each frame benchmark draws the screen that the opening before it left on top.
+    // The game draws home a while before a player can open anything, which readies what home needs on the device.
+    game->drawsEveryFrame = true;
+    game->Wait(1);
+    // Each frame benchmark draws the screen that the opening before it left on top, where it still is.
     const std::vector<Screen> screens = Screens();
     for (const Screen& screen : screens) {
         benchmark::RegisterBenchmark(("Open/" + screen.name).c_str(), Opening, screen)

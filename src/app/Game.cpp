@@ -134,6 +134,8 @@ Task Game::OpenMainState()
 {
     OpenState<State_Home>();
     UiHeader::ShowMe();
+    // What the benchmark of a launch waits for.
+    Log::Info("{} Home is shown", Name());
     co_await RealSeconds(1);
     if (News::Exists())
         PopupQueue::Add(NewsDelay, [] { Instance()->OpenPopup<Popup_News>(); });
