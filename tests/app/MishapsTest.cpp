@@ -90,16 +90,21 @@ TEST(Mishaps, AFullDiskLosesNoEarlierSave)
 TEST(Mishaps, PlayGoesOnWhileTheServerIsAwayAndSyncsWhenItIsBack)
 {
     GameDriver game;
-    SetServerReachable(false);
-    Profile::Grant("test", "coin", 0, 1);
-    Account::SyncWidthServer(true);
-    game.Wait(30);
-    EXPECT_FALSE(Account::Synced());
-    EXPECT_FALSE(Popup_Loading::IsOpen());
+    Random dice{Soak::Seed()};
+    for (int round = 0; round < Soak::Rounds(1); ++round) {
+        SCOPED_TRACE(fmt::format("round {}", round));
+        SetServerReachable(false);
+        game.frameSeconds = 1.0f / 60;
+        Profile::Grant("test", "coin", 0, 1);
+        Account::SyncWidthServer(true);
+        game.Wait(round == 0 ? 30 : dice.Float() * 120);
+        EXPECT_FALSE(Account::Synced());
+        EXPECT_FALSE(Popup_Loading::IsOpen());
 
-    SetServerReachable(true);
-    game.frameSeconds = 0.2f;
-    game.WaitUntil(Account::Synced, "the header to try again", 400);
+        SetServerReachable(true);
+        game.frameSeconds = 0.2f;
+        game.WaitUntil(Account::Synced, "the header to try again", 400);
+    }
 }
 
 TEST(Mishaps, AFirstLaunchWithoutAServerOffersARetryAndALaterOnePlaysOffline)

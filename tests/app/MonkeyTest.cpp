@@ -1,4 +1,5 @@
 #include "data/profile/Profile.h"
+#include "driver/ChildProcess.h"
 #include "driver/GameDriver.h"
 #include "engine/base/Random.h"
 #include "engine/canvas/Control.h"
@@ -8,6 +9,7 @@
 #include "ui/popups/Popup_Loading.h"
 
 #include <gmock/gmock.h>
+#include <unistd.h>
 
 #include <set>
 
@@ -101,20 +103,25 @@ private:
     std::map<std::string, int> taps;
 };
 
-class RandomPlay : public testing::TestWithParam<GameDriver::Player> {};
+/// What one launch of the game did, as its process reports it.
+struct Tally {
+    int deeds = 0;
+    int screens = 0;
+    int races = 0;
+};
 
-TEST_P(RandomPlay, BreaksNothing)
+/// Plays until the monkey has done its share or has quit the game.
+void PlayOneLaunch(const GameDriver::Options& options, int seed, int deedsWanted, Tally& tally)
 {
-    GameDriver game{{.player = GetParam(), .driver = {.seed = Soak::Seed()}}};
+    GameDriver game{options};
     game.frameSeconds = 1.0f / 20;
-    Monkey monkey{game, Soak::Seed()};
+    Monkey monkey{game, seed};
     std::set<std::string> screens;
     Halvik::GameManager::OnOpenState.Add([&](Halvik::GameState* screen) { screens.insert(screen->Name()); });
 
-    int deeds = 0;
-    for (; deeds < Soak::Rounds(1000) && !Application::IsQuitRequested(); ++deeds) {
+    for (; tally.deeds < deedsWanted && !Application::IsQuitRequested(); ++tally.deeds) {
         const std::string deed = monkey.Act();
-        SCOPED_TRACE(fmt::format("deed {}: {}", deeds, deed));
+        SCOPED_TRACE(fmt::format("deed {}: {}", tally.deeds, deed));
         Log::Info("[Monkey] {}", deed);
         if (Popup_Loading::IsOpen())
             game.WaitUntil([] { return !Popup_Loading::IsOpen(); }, "the overlay to close after " + deed, 60);
@@ -122,7 +129,40 @@ TEST_P(RandomPlay, BreaksNothing)
         ASSERT_GE(std::min({Profile::Gems(), Profile::Coins(), Profile::Fuel()}), 0);
     }
     Halvik::GameManager::OnOpenState.Clear();
-    fmt::print("{} deeds, {} screens, {} races\n", deeds, screens.size(), Profile::TotalRaces());
+    tally.screens = static_cast<int>(screens.size());
+    tally.races = Profile::TotalRaces();
+}
+
+class RandomPlay : public testing::TestWithParam<GameDriver::Player> {};
+
+/// The monkey may find its way out of the game; then it starts the game again, as a player would, on what was saved.
+TEST_P(RandomPlay, BreaksNothing)
+{
+    const TemporaryFolder folder;
+    const int deedsWanted = Soak::Rounds(1000);
+    Random launchDice{Soak::Seed()};
+    Tally done;
+    for (int launch = 0; done.deeds < deedsWanted; ++launch) {
+        int channel[2];
+        ASSERT_EQ(pipe(channel), 0);
+        const int seed = launch == 0 ? Soak::Seed() : launchDice.Int(0, 1 << 30);
+        const ChildProcess play{[&] {
+            close(channel[0]);
+            const GameDriver::Options options{.player = launch == 0 ? GetParam() : GameDriver::Player::AsSaved,
+                                              .driver = {.folder = folder.Path(), .seed = seed}};
+            Tally tally{.deeds = done.deeds};
+            PlayOneLaunch(options, seed, deedsWanted, tally);
+            return write(channel[1], &tally, sizeof tally) == sizeof tally && !testing::Test::HasFailure();
+        }};
+        close(channel[1]);
+        const int before = done.deeds;
+        const bool reported = read(channel[0], &done, sizeof done) == sizeof done;
+        close(channel[0]);
+        ASSERT_TRUE(play.Succeeded() && reported) << "launch " << launch << " failed after deed " << before;
+        ASSERT_GT(done.deeds, before) << "launch " << launch << " quit before the first deed";
+        fmt::print("launch {}: {} deeds, {} screens, {} races\n", launch, done.deeds - before, done.screens,
+                   done.races);
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Players, RandomPlay, testing::Values(GameDriver::Player::AsSaved, GameDriver::Player::Veteran),
