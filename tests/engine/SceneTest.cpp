@@ -232,6 +232,24 @@ TEST_F(SceneTest, LoadingASceneSparesWhatIsKept)
     EXPECT_EQ(&Scene::FindFirst<Narrator>()->peer->Owner(), Scene::Find("Two"));
 }
 
+TEST_F(SceneTest, OnlyTheLastTwoScenesStayBuilt)
+{
+    for (const char* scene : {"0_First", "1_Second", "2_Third"})
+        Author(fmt::format("Scenes/{}", scene), "[{name: Old}]");
+    for (int scene : {0, 1, 2}) {
+        Scene::Load(scene);
+        driver.Step();
+    }
+    for (const char* scene : {"0_First", "1_Second", "2_Third"})
+        Author(fmt::format("Scenes/{}", scene), "[{name: New}]");
+    const std::pair<int, const char*> visits[] = {{1, "Old"}, {0, "New"}, {1, "Old"}, {2, "New"}};
+    for (const auto& [scene, name] : visits) {
+        Scene::Load(scene);
+        driver.Step();
+        EXPECT_TRUE(Scene::Find(name)) << "scene " << scene << " should show " << name;
+    }
+}
+
 TEST_F(SceneTest, AClipMovesItsTargetAndEnds)
 {
     SceneObject& root = Make(R"(

@@ -137,6 +137,17 @@ SceneObject* LoadTemplate(std::string_view path)
     return entry->second;
 }
 
+void ForgetTemplate(std::string_view path)
+{
+    const auto entry = TheState().templates.find(path);
+    if (entry == TheState().templates.end())
+        return;
+    const Ref<SceneObject> root = entry->second;
+    TheState().templates.erase(entry);
+    if (root)
+        DestroyImmediately(*root);
+}
+
 void ReleaseUnused()
 {
     for (auto& [id, type] : TheState().fileTypes)

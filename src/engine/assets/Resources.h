@@ -44,6 +44,8 @@ T* LoadTemplate(std::string_view path)
     return root ? root->GetComponent<T>() : nullptr;
 }
 
+/// Destroys a template that will not be wanted for a while; asking for it again builds it again.
+void ForgetTemplate(std::string_view path);
 /// Forgets the pictures, meshes and clips that only the cache holds. Data assets and templates stay.
 void ReleaseUnused();
 /// Drops everything, before the devices that hold it shut down.

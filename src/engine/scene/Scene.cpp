@@ -9,8 +9,12 @@ inline namespace Engine {
 namespace Scene {
 namespace {
 
+/// Scenes whose templates stay built: the current one and the one before it, as play goes back and forth between two.
+constexpr std::size_t KeptScenes = 2;
+
 int current = -1;
 std::optional<int> requested;
+std::vector<int> kept;
 
 const std::map<int, std::string>& PathsByNumber()
 {
@@ -24,6 +28,18 @@ const std::map<int, std::string>& PathsByNumber()
         return found;
     }();
     return paths;
+}
+
+/// A map's meshes and pictures are large, so a scene not seen lately gives them back.
+void Remember(int number)
+{
+    std::erase(kept, number);
+    kept.push_back(number);
+    if (kept.size() <= KeptScenes)
+        return;
+    Resources::ForgetTemplate(PathsByNumber().at(kept.front()));
+    kept.erase(kept.begin());
+    Resources::ReleaseUnused();
 }
 
 } // namespace
@@ -81,6 +97,7 @@ bool LoadRequested()
     world.DestroyScene(false);
     current = number;
     world.EnterChildren(world.CopyDormant(*scene));
+    Remember(number);
     return true;
 }
 
