@@ -87,6 +87,20 @@ TEST_F(SceneTest, AHookMayThrowOrDestroyItsOwnObjectWithoutHarmingOthers)
     EXPECT_EQ(driver.TakeErrors().size(), 2u);
 }
 
+TEST_F(SceneTest, AComponentThatDestroysItselfOnBeingToldLetsTheNextOneHearIt)
+{
+    SceneObject& object = SceneObject::Create("A");
+    for (const char* name : {"first", "second", "third"})
+        object.AddComponent<Narrator>().number = name[0];
+    std::vector<int> told;
+    object.Notify<Narrator>([&](Narrator& narrator) {
+        told.push_back(narrator.number);
+        if (narrator.number == 'f')
+            DestroyImmediately(narrator);
+    });
+    EXPECT_THAT(told, ElementsAre('f', 's', 't'));
+}
+
 TEST_F(SceneTest, ATaskOutlivesDisablingButNotDeactivation)
 {
     Narrator& owner = NewNarrator();

@@ -153,9 +153,13 @@ std::vector<T*> SceneObject::GetComponentsInChildren(Search search)
 template <class T, class Visitor>
 void SceneObject::Notify(Visitor&& visit)
 {
-    for (std::size_t index = 0; index < components.size(); ++index)
-        if (T* match = dynamic_cast<T*>(components[index].get()); match && components[index]->IsActiveAndEnabled())
+    for (std::size_t index = 0; index < components.size();) {
+        Component* component = components[index].get();
+        if (T* match = dynamic_cast<T*>(component); match && component->IsActiveAndEnabled())
             RunLogged([&] { visit(*match); });
+        // A visit that destroys a component at once closes the gap, and the next one then stands at this index.
+        index += index < components.size() && components[index].get() == component;
+    }
 }
 
 } // namespace Engine

@@ -191,9 +191,13 @@ void World::Refresh(Component& component)
 
 void World::Report(SceneObject& object, void (Component::*hook)())
 {
-    for (std::size_t index = 0; object.isActive && index < object.components.size(); ++index)
-        if (object.components[index]->isCreated)
-            CallHook(*object.components[index], hook);
+    for (std::size_t index = 0; object.isActive && index < object.components.size();) {
+        Component* component = object.components[index].get();
+        if (component->isCreated)
+            CallHook(*component, hook);
+        // A hook that destroys a component at once closes the gap, and the next one then stands at this index.
+        index += index < object.components.size() && object.components[index].get() == component;
+    }
 }
 
 void World::ReportChildrenChanged(SceneObject* parent)
