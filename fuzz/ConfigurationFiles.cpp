@@ -1,6 +1,7 @@
 // The preferences, with the configuration cached in them, and the remote values lie in the player's folders, where
 // anything may have damaged them. Reading must fail cleanly or give values that are written and read back alike.
 #include "../tools/driver/TemporaryFolder.h"
+#include "Fuzzing.h"
 #include "core/storage/PrefsEx.h"
 #include "engine/base/Files.h"
 #include "engine/base/Log.h"
@@ -15,13 +16,9 @@
 
 namespace {
 
-using namespace Halvik;
+using Fuzzing::Require;
 
-void Require(bool condition)
-{
-    if (!condition)
-        std::abort();
-}
+using namespace Halvik;
 
 /// Any tree that the reader gives is written so that it reads back as the same tree.
 void CheckTree(std::string_view json)

@@ -1,4 +1,5 @@
 // Players' names reach the shapers, so any bytes must come out whole: same lines, no broken character.
+#include "Fuzzing.h"
 #include "core/text/PersianTextUI.h"
 #include "engine/base/Text.h"
 #include "ui/localization/PersianRichText.h"
@@ -9,11 +10,7 @@
 
 namespace {
 
-void Require(bool condition)
-{
-    if (!condition)
-        std::abort();
-}
+using Fuzzing::Require;
 
 std::ptrdiff_t Count(std::string_view text, char16_t unit)
 {
@@ -37,10 +34,7 @@ std::string Spell(std::string_view bytes)
 {
     constexpr std::string_view Pieces[] = {"ل", "ا", "ب", "\u064A", "\u200C", " ",   ".",    "\n",
                                            "(", "<", ">", "7",      "x",      "<b>", "</b>", "\U0001F3C1"};
-    std::string text;
-    for (const char byte : bytes)
-        text += Pieces[static_cast<std::uint8_t>(byte) % std::size(Pieces)];
-    return text;
+    return Fuzzing::Spell(bytes, Pieces);
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 // Feeds the two parsers of other players' race data. Whatever they accept must be safe to race with, and must survive
 // being sent on.
 
+#include "Fuzzing.h"
 #include "data/racers/RacerFactory.h"
 #include "race/PlayerData.h"
 #include "race/network/RacerEvent.h"
@@ -14,11 +15,7 @@ using Halvik::Realtime::BufferWriter;
 
 namespace {
 
-void Require(bool condition)
-{
-    if (!condition)
-        std::abort();
-}
+using Fuzzing::Require;
 
 void CheckEvent(uint8_t code, std::span<const uint8_t> data)
 {

@@ -1,5 +1,6 @@
 // Labels show news, chat and players' names as rich text, so any bytes must lay out whole: every character that takes
 // room is placed once, at a point that can be drawn, and tags change only how characters look.
+#include "Fuzzing.h"
 #include "engine/base/Log.h"
 #include "engine/canvas/text/TextLayout.h"
 
@@ -10,11 +11,7 @@
 
 namespace {
 
-void Require(bool condition)
-{
-    if (!condition)
-        std::abort();
-}
+using Fuzzing::Require;
 
 bool IsFinite(Vec2 point)
 {
@@ -77,10 +74,7 @@ std::string Spell(std::string_view bytes)
         "<color=",  ">",          "<",       "=",      " ",           "\n",
         "\t",       "x",          "W",       "\u0628", "\u0644",      "\u200C",
         "\u202E",   "\U0001F3C1", "\xC3",    "12"};
-    std::string text;
-    for (const char byte : bytes)
-        text += Pieces[static_cast<std::uint8_t>(byte) % std::size(Pieces)];
-    return text;
+    return Fuzzing::Spell(bytes, Pieces);
 }
 
 } // namespace

@@ -2,6 +2,7 @@
 // a sound text, and each following pair of bytes overwrites one of its characters, so that most inputs get past the
 // parser. Whatever is accepted must then be safe to use.
 
+#include "Fuzzing.h"
 #include "core/helpers/Utilities.h"
 #include "data/config/GlobalConfig.h"
 #include "data/config/News.h"
@@ -13,15 +14,11 @@
 
 namespace {
 
+using Fuzzing::Require;
+
 namespace Online = Halvik::Online;
 
 constexpr std::string_view Car = R"({"i":[100,2,1],"l":{"di":[0,1,2,3,4]},"c":{"di":[257,10,0,10,20,230,70]}})";
-
-void Require(bool condition)
-{
-    if (!condition)
-        std::abort();
-}
 
 void UseConfiguration(const std::string& text)
 {
