@@ -46,10 +46,7 @@ private:
     std::string TapControl()
     {
         std::vector<Control*> controls = Scene::FindAll<Control>();
-        std::erase_if(controls, [](const Control* control) {
-            const SceneObject* hit = Pointer::HitTest(control->AsRect()->ScreenRect().Center());
-            return !control->IsInteractable() || !hit || !hit->IsWithin(control->Owner());
-        });
+        std::erase_if(controls, [](const Control* control) { return !Driver::IsTappable(*control); });
         if (controls.empty())
             return TouchAnywhere();
         SceneObject* choice = &Pick(controls)->Owner();

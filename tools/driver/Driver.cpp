@@ -144,10 +144,15 @@ bool Driver::IsTappable(std::string_view path) const
 {
     SceneObject* const object = TryFind(path);
     const Control* const control = object ? object->GetComponent<Control>() : nullptr;
-    if (!control || !control->IsInteractable())
+    return control && IsTappable(*control);
+}
+
+bool Driver::IsTappable(const Control& control)
+{
+    if (!control.IsInteractable())
         return false;
-    const SceneObject* const hit = Pointer::HitTest(CenterOf(*object));
-    return hit && hit->IsWithin(*object);
+    const SceneObject* const hit = Pointer::HitTest(CenterOf(control.Owner()));
+    return hit && hit->IsWithin(control.Owner());
 }
 
 void Driver::Tap(SceneObject& object)

@@ -8,6 +8,10 @@
 
 #include <mutex>
 
+inline namespace Engine {
+class Control;
+} // namespace Engine
+
 /// Runs the real engine on the controlled clock and plays it as a person would: every tap and key goes through the same
 /// input path, so a covered or disabled control does not react. Frames are drawn only for screenshots.
 ///
@@ -47,6 +51,8 @@ public:
     /// Whether a touch at the centre of the object would reach it and make it react: it is there, uncovered and
     /// enabled. An object scrolled out of sight does not count.
     bool IsTappable(std::string_view path) const;
+    /// The same for a control found some other way.
+    static bool IsTappable(const Control& control);
     /// Scrolls the object into view if need be, and touches its centre.
     void Tap(std::string_view path) { Tap(Find(path)); }
     void Tap(SceneObject& object);
