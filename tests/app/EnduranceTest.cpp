@@ -4,7 +4,6 @@
 #include "engine/render/gl/Handle.h"
 #include "engine/scene/World.h"
 #include "garage/fuel/FuelSystem.h"
-#include "garage/rewards/Popup_Rewards.h"
 #include "menus/home/State_Home.h"
 #include "menus/modes/State_FreeDrive.h"
 #include "menus/results/Popup_RaceResult_Offline.h"
@@ -121,25 +120,19 @@ protected:
         game.WaitForFinish();
         game.WaitFor<Popup_RaceResult_Offline>(30);
         game.Tap("Buttons/Next");
-        game.WaitFor<Popup_Rewards>();
-        CollectRewards();
+        game.CollectRewards();
+        ReturnHome();
         game.Settle();
     }
 
-    /// Opens what the rewards hide, and goes on to whatever follows them, until the home screen is bare.
-    void CollectRewards()
+    /// Closes, as a player would, whatever follows the rewards, until the home screen is bare.
+    void ReturnHome()
     {
-        constexpr int MostTaps = 30;
-        for (int tap = 0; tap < MostTaps; ++tap) {
+        constexpr int MostKeys = 30;
+        for (int key = 0; key < MostKeys; ++key) {
             if (!Halvik::GameManager::CurrentPopup() && GameDriver::Showing<State_Home>())
                 return;
-            SceneObject* next = nullptr;
-            for (const char* path : {"Lootbox/Spin", "CardTile/Cover", "Popup_Rewards/Continue"})
-                next = next ? next : game.TryFind(path);
-            if (next && GameDriver::Showing<Popup_Rewards>())
-                game.Tap(*next);
-            else
-                game.Press(Key::Escape);
+            game.Press(Key::Escape);
             game.Wait(1);
         }
         const auto popup = Halvik::GameManager::CurrentPopup();

@@ -52,29 +52,6 @@ public:
         pilot = Pilot::Racer;
     }
 
-    /// Names what is on the screen when a wait fails, which is where the player was stuck.
-    void Await(const std::function<bool()>& condition, std::string_view what, float seconds = 30)
-    {
-        try {
-            WaitUntil(condition, what, seconds);
-        } catch (const std::runtime_error& failure) {
-            const Ref<Halvik::GameState> state = GameManager::CurrentState();
-            const Ref<Halvik::GameState> popup = GameManager::CurrentPopup();
-            throw std::runtime_error{fmt::format("{} on {} under {}", failure.what(),
-                                                 state ? state->Owner().Name() : "no screen",
-                                                 popup ? popup->Owner().Name() : "no popup")};
-        }
-    }
-
-    /// Waits until that screen or popup is on top and has settled.
-    template <class Screen>
-    Ref<Screen> AwaitShowing(std::string_view what, float seconds = 30)
-    {
-        Await([] { return Showing<Screen>() != nullptr; }, what, seconds);
-        Settle();
-        return Showing<Screen>();
-    }
-
     void TapWhenReady(std::string_view path)
     {
         Await([&] { return IsTappable(path); }, path);
@@ -94,7 +71,9 @@ public:
     /// Waits for the narrator, checks that it begins with this hint, and reads the chain to its end.
     void ExpectHint(const std::string& id)
     {
-        const Ref<Popup_Tutorial> hint = AwaitShowing<Popup_Tutorial>("the hint " + id);
+        Await([] { return Showing<Popup_Tutorial>() != nullptr; }, "the hint " + id);
+        Settle();
+        const Ref<Popup_Tutorial> hint = Showing<Popup_Tutorial>();
         EXPECT_EQ(TextOf("Popup_Tutorial/Message"), TutorialConfig::Find(id)->GetMessage()) << "instead of " << id;
         while (hint && Showing<Popup_Tutorial>().Get() == hint.Get()) {
             TapWhenReady("Popup_Tutorial/Next");
@@ -146,7 +125,7 @@ public:
         WaitForFuel();
         TapWhenReady(startButton);
         ReadDialogs();
-        AwaitShowing<State_Playing>("the race", 120);
+        WaitFor<State_Playing>(120);
         WaitForGreenLight();
         WaitForFinish();
         constexpr int MostRounds = 200;
@@ -164,23 +143,6 @@ public:
                 return Settle();
         }
         throw std::runtime_error{fmt::format("the race never led to {}", TypeName<Screen>())};
-    }
-
-    /// Turns the first card over, and goes on once the rest have shown themselves.
-    void CollectRewards()
-    {
-        const Ref<Popup_Rewards> rewards = AwaitShowing<Popup_Rewards>("the rewards", 60);
-        for (int round = 0; rewards && Showing<Popup_Rewards>().Get() == rewards.Get(); ++round) {
-            if (round == 200)
-                throw std::runtime_error{"the rewards never close"};
-            for (const char* button : {"Popup_Rewards/Cover", "Popup_Rewards/Spin", "Popup_Rewards/Continue"})
-                if (IsTappable(button)) {
-                    Tap(button);
-                    break;
-                }
-            Wait(0.5f);
-        }
-        Settle();
     }
 
     void ExpectNoErrors() { EXPECT_THAT(TakeErrors(), testing::IsEmpty()); }
@@ -207,7 +169,7 @@ std::string Progress()
 void PlayTheFirstHalf(Newcomer& game)
 {
     game.ExpectHint("home_welcome");
-    game.AwaitShowing<State_Playing>("the tutorial race", 120);
+    game.WaitFor<State_Playing>(120);
     EXPECT_EQ(RaceInfo::mode, RaceInfo::Mode::Tutorial);
     game.WaitForGreenLight();
     game.WaitForFinish();
@@ -327,10 +289,10 @@ void HireADriverAndCollect(Newcomer& game)
     const Ref<RacerConfig> car = tile.GetComponent<UiSelectRacerItem>()->config;
     const std::string driver = "Class " + car->GroupIdLabel();
     game.Tap(tile);
-    game.AwaitShowing<State_UnlockRacer>("the unlock");
+    game.WaitFor<State_UnlockRacer>();
     game.TapInto<State_SelectRacer>("State_UnlockRacer/Continue");
     game.Tap(game.FindShowing("Content/Racer", car->Name()));
-    game.AwaitShowing<State_Garage>("the garage");
+    game.WaitFor<State_Garage>();
     game.TapInto<State_Upgrade>("State_Garage/Upgrade");
     game.Tap("Tiles/Speed");
     game.ReadDialogs();
@@ -351,7 +313,7 @@ void HireADriverAndCollect(Newcomer& game)
     // The player comes back two hours later.
     game.Skip(2 * 3600);
     game.Tap(game.FindShowing("Drivers/Driver", driver));
-    game.AwaitShowing<Popup_DriverInfo>("the driver");
+    game.WaitFor<Popup_DriverInfo>();
     const int coins = Profile::Coins();
     game.Tap("Details/Claim");
     game.CollectRewards();

@@ -4,6 +4,7 @@
 #include "data/profile/Profile.h"
 #include "data/racers/RacerFactory.h"
 #include "engine/device/Preferences.h"
+#include "garage/rewards/Popup_Rewards.h"
 #include "ui/popups/Popup_Loading.h"
 
 namespace {
@@ -60,6 +61,36 @@ void GameDriver::DismissPopups()
         Base::gameManager()->ClosePopup(true);
         Settle();
     }
+}
+
+void GameDriver::Await(const std::function<bool()>& condition, std::string_view what, float seconds)
+{
+    try {
+        WaitUntil(condition, what, seconds);
+    } catch (const std::runtime_error& failure) {
+        const Ref<Halvik::GameState> state = Halvik::GameManager::CurrentState();
+        const Ref<Halvik::GameState> popup = Halvik::GameManager::CurrentPopup();
+        throw std::runtime_error{fmt::format("{} on {} under {}", failure.what(),
+                                             state ? state->Owner().Name() : "no screen",
+                                             popup ? popup->Owner().Name() : "no popup")};
+    }
+}
+
+void GameDriver::CollectRewards()
+{
+    const Ref<Popup_Rewards> rewards = WaitFor<Popup_Rewards>(60);
+    constexpr int MostRounds = 200;
+    for (int round = 0; rewards && Showing<Popup_Rewards>().Get() == rewards.Get(); ++round) {
+        if (round == MostRounds)
+            throw std::runtime_error{"the rewards never close"};
+        for (const char* button : {"Popup_Rewards/Cover", "Popup_Rewards/Spin", "Popup_Rewards/Continue"})
+            if (IsTappable(button)) {
+                Tap(button);
+                break;
+            }
+        Wait(0.5f);
+    }
+    Settle();
 }
 
 void GameDriver::MakeVeteran()

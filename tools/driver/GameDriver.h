@@ -43,6 +43,9 @@ public:
     void Settle();
     /// Closes every popup, also those that were queued.
     void DismissPopups();
+    /// Taps through the rewards popup on top as a player does, turning over the first card and spinning the box,
+    /// until it has closed.
+    void CollectRewards();
 
     /// Stands in for the built-in room server, whose real clock would hold an online race to real time. Throws when
     /// the game was given another server.
@@ -56,14 +59,16 @@ public:
         return dynamic_cast<T*>(popup ? popup.Get() : Halvik::GameManager::CurrentState().Get());
     }
 
-    /// Waits until that screen is on top and has settled.
+    /// As WaitUntil, but a failure also names the screen and the popup on top, which is where a player was stuck.
+    void Await(const std::function<bool()>& condition, std::string_view what, float seconds = 30);
+
+    /// Waits until that screen is on top and has settled, and answers the one on top then.
     template <class T>
     Ref<T> WaitFor(float seconds = 30)
     {
-        WaitUntil([] { return Showing<T>() != nullptr; }, TypeName<T>(), seconds);
-        const Ref<T> screen = Showing<T>();
+        Await([] { return Showing<T>() != nullptr; }, TypeName<T>(), seconds);
         Settle();
-        return screen;
+        return Showing<T>();
     }
 
     /// Opens a state without the way that leads to it.
