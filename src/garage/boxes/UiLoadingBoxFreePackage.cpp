@@ -1,8 +1,7 @@
 #include "garage/boxes/UiLoadingBoxFreePackage.h"
 
 #include "app/Game.h"
-#include "core/audio/AudioManager.h"
-#include "data/config/GlobalFactory.h"
+#include "garage/shop/Checkout.h"
 #include "garage/timers/ConfirmServerTime.h"
 
 namespace {
@@ -94,7 +93,7 @@ void UiLoadingBoxFreePackage::OpenForGems()
         box.ShowReward();
         ShowOpening();
     });
-    AudioManager::PlaySound(GlobalFactory::Sounds().purchased, 1, 0.5f);
+    Checkout::PlayPurchaseSound();
 }
 
 void UiLoadingBoxFreePackage::ShowOpening()

@@ -8,15 +8,13 @@
 #include "data/racers/RacerFactory.h"
 #include "garage/custom/CustomCategory.h"
 #include "garage/rewards/Popup_Rewards.h"
+#include "garage/rewards/RewardLogic.h"
 #include "garage/shop/ShopLogic.h"
 #include "services/analytics/GlobalAnalytics.h"
 
 HALVIK_REGISTER(UiCustomePackage)
 
 namespace {
-
-constexpr std::array PicturedKinds{RacerCustomeType::Hood, RacerCustomeType::Roof, RacerCustomeType::Spoiler,
-                                   RacerCustomeType::Vinyl, RacerCustomeType::Wheel};
 
 struct Offer {
     std::vector<int> partIds;
@@ -51,8 +49,8 @@ void UiCustomePackage::Setup(RacerCustomeType type, int racerId, Action after)
         return;
 
     callbackFunc = std::move(after);
-    TransformEx::SetActiveChild(images,
-                                static_cast<int>(std::ranges::find(PicturedKinds, type) - PicturedKinds.begin()));
+    const auto& kinds = RewardLogic::PartKinds;
+    TransformEx::SetActiveChild(images, static_cast<int>(std::ranges::find(kinds, type) - kinds.begin()));
     customeCount->SetFormatedText(static_cast<int>(offer.partIds.size()));
     price->SetFormatedText(offer.gems);
     purchase->onClick.Clear();

@@ -14,7 +14,7 @@ private:
     void Grant(RacerCustomeType type, int racerId, const std::vector<int>& partIds);
 
     Ref<Halvik::Localization::LocalText> customeCount;
-    /// One child for each kind of part: hood, roof, spoiler, vinyl and wheel.
+    /// One child for each of RewardLogic::PartKinds.
     Ref<SceneObject> images;
     Ref<Halvik::Localization::LocalText> price;
     Ref<Button> purchase;

@@ -62,7 +62,7 @@ bool IsHired(const Driver& driver)
 
 int GetRacingSeconds(const Driver& driver)
 {
-    return TimerManager::Exist(TimerOf(driver)) ? std::abs(TimerManager::GetRemainSeconds(TimerOf(driver))) : 0;
+    return TimerManager::Exist(TimerOf(driver)) ? std::max(0, -TimerManager::GetRemainSeconds(TimerOf(driver))) : 0;
 }
 
 bool HasNotified(const Driver& driver)

@@ -32,7 +32,8 @@ inline const Result& IsHired(const Driver& driver, int resultIndex)
     return Result::SetBool(resultIndex, IsHired(driver));
 }
 
-/// Since the earnings were last collected.
+/// Since the earnings were last collected. A timer whose start lies ahead of the clock, as one started on a device
+/// clock that ran fast, has raced nothing yet.
 int GetRacingSeconds(const Driver& driver);
 /// Whether there is a reward to collect: of this driver, and of any.
 bool HasNotified(const Driver& driver);

@@ -1,5 +1,7 @@
 #include "garage/missions/CreateMission.h"
 
+#include <numeric>
+
 namespace DailyMissionsLogic {
 namespace {
 
@@ -13,6 +15,13 @@ struct Counter {
     int set = 0;
     int index = 0;
 };
+
+std::vector<int> AllSets()
+{
+    std::vector<int> sets(DailyMission::SetCount);
+    std::iota(sets.begin(), sets.end(), 0);
+    return sets;
+}
 
 float TargetScale(bool forceOneRace, int profileIndex)
 {
@@ -44,7 +53,7 @@ DailyMission CreateMission(int profileIndex, const Config::Models::DailyMissionC
     mission.difficulty = RoundToInt(chances.difficultyCurve.Evaluate(level));
 
     const std::vector<int> sets =
-        mission.forceOneRace ? std::vector{generator.Int(0, DailyMission::SetCount)} : std::vector{0, 1, 2, 3, 4};
+        mission.forceOneRace ? std::vector{generator.Int(0, DailyMission::SetCount)} : AllSets();
     const float scale = TargetScale(mission.forceOneRace, profileIndex);
     for (int left = CeilToInt(chances.itemCount.Evaluate(level)); left > 0; --left) {
         const auto [set, index] = SelectByChance(generator, mission.forceOneRace, chances, sets);

@@ -36,6 +36,12 @@ Random GeneratorOfTheDay()
     return Random{std::int64_t{Settings().seed} + saved->lastDay};
 }
 
+/// Halves up.
+int ToNearestTen(int value)
+{
+    return (value + 5) / 10 * 10;
+}
+
 bool AreChallengesOpen()
 {
     return Profile::Tutorials() >= Extensions::GetTutorialValue(PlayerJourney::home_challenges);
@@ -154,7 +160,7 @@ void ComputeRewards()
         const bool paysGems = generator.Int(0, 100) < rates.gemsChance;
         mission->rewardGems = paysGems ? gems : 0;
         mission->rewardCoins = paysGems ? 0 : coins;
-        mission->price = (gems + 5) / 10 * 10;
+        mission->price = ToNearestTen(gems);
         ++level;
     }
 }

@@ -6,6 +6,12 @@
 #include "ui/localization/LocalKit.h"
 
 namespace Checkout {
+namespace {
+
+constexpr float RestSeconds = 1;
+constexpr float PurchaseVolume = 0.5f;
+
+} // namespace
 
 std::string TitleOf(const Config::Models::PricedPackage& package)
 {
@@ -25,12 +31,12 @@ Halvik::Services::Product ProductOf(const Config::Models::PricedPackage& package
 void RestButton(Base& tile, Ref<Button> button)
 {
     button->interactable = false;
-    tile.DelayCall(1, [button] { button->interactable = true; });
+    tile.DelayCall(RestSeconds, [button] { button->interactable = true; });
 }
 
 void PlayPurchaseSound()
 {
-    AudioManager::PlaySound(GlobalFactory::Sounds().purchased, 1, 0.5f);
+    AudioManager::PlaySound(GlobalFactory::Sounds().purchased, 1, PurchaseVolume);
 }
 
 } // namespace Checkout

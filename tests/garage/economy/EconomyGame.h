@@ -20,6 +20,12 @@ protected:
     static Wallet Money() { return {Profile::Gems(), Profile::Coins()}; }
     static int Remaining(Timer timer) { return TimerManager::GetRemainSeconds(timer); }
 
+    static void LeaveOnly(Wallet left)
+    {
+        Profile::ComputeOut("test", "spent", [](const Profile::Payment&) {},
+                            {Profile::Gems() - left.first, Profile::Coins() - left.second});
+    }
+
     static void DisconnectServerClock()
     {
         Web::Intercept([](const WebRequest& request) -> std::optional<WebReply> {

@@ -208,6 +208,20 @@ TEST_F(DriverRules, EarningsGrowWithHoursAndPowerUntilTheHireEnds)
     EXPECT_FALSE(TimerManager::Exist(Timer::Drivers));
 }
 
+TEST_F(DriverRules, ATimerThatStartsAheadOfTheClockHasEarnedNothing)
+{
+    const DriverPackage& driver = *GlobalConfig::RemoteConfig().drivers.at(0);
+    ShopLogic::Purchased(driver);
+    // As when the timer was started on a device clock that ran ahead, and the server's time has come since.
+    TimerManager::Set(Timer::Drivers, 0, TimerManager::ServerSeconds() + Day);
+    int least = 0;
+    int most = 0;
+    DriversLogic::FindGroupPowerRange(driver.Group(), least, most);
+    EXPECT_EQ(DriversLogic::GetRacingSeconds(driver), 0);
+    EXPECT_EQ(DriversLogic::ComputeReward(driver, most).races, 0);
+    EXPECT_FALSE(DriversLogic::IsNotified());
+}
+
 TEST(VipRoomKey, IsTheNameInBaseTwentySixDoubled)
 {
     EXPECT_EQ(VipRoom::FixUsername("quiz"), "04i9");

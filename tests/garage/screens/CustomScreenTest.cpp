@@ -138,7 +138,7 @@ TEST_F(CustomScreen, OnlyAnOwnedPartCanBeFittedAndThatIsFree)
 TEST_F(CustomScreen, TooFewGemsChangeNothingAndLeavingUndoesThePreview)
 {
     const RacerCustomData look = Car().Custom();
-    LeaveOnly(1, 0);
+    LeaveOnly({1, 0});
     TapAndSettle("Categories/Hood");
     TapAndSettle("Package/Purchase");
     game.DismissPopups();

@@ -13,11 +13,6 @@ protected:
     static const RacerConfig& ConfigOf(int id) { return *RacerFactory::Racer::GetConfig(id); }
     static RacerPresenter& OnShow() { return *GarageRacer::racer; }
 
-    static void LeaveOnly(int gems, int coins)
-    {
-        Profile::ComputeOut("test", "test", [](const auto&) {}, {Profile::Gems() - gems, Profile::Coins() - coins});
-    }
-
     void TapAndSettle(std::string_view path)
     {
         game.Tap(path);

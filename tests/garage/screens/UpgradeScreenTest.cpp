@@ -43,7 +43,7 @@ TEST_F(UpgradeScreen, OneCoinTooFewChangesNothing)
     game.Open<State_Upgrade>();
     TapAndSettle("Tiles/Speed");
     const int coins = NumberOn("Buy/Price") - 1;
-    LeaveOnly(0, coins);
+    LeaveOnly({0, coins});
     TapAndSettle("Window/Buy");
     EXPECT_TRUE(GameDriver::Showing<Popup_Confirm>());
     EXPECT_EQ(Profile::Coins(), coins);

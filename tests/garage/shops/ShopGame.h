@@ -20,12 +20,6 @@ protected:
         });
     }
 
-    static void LeaveOnly(Wallet left)
-    {
-        Profile::ComputeOut("test", "spent", [](const Profile::Payment&) {},
-                            {Profile::Gems() - left.first, Profile::Coins() - left.second});
-    }
-
     bool CanTap(std::string_view path) const { return game.Find(path).GetComponent<Button>()->IsInteractable(); }
 
     /// Unlike DoubleTap, it first scrolls the object into view.
