@@ -1,6 +1,8 @@
+#include "core/helpers/CoreEx.h"
 #include "core/resources/ResourceFiles.h"
 #include "data/account/Account.h"
 #include "data/config/GlobalConfig.h"
+#include "data/config/GlobalFactory.h"
 #include "data/profile/Profile.h"
 #include "data/profile/ProfileRacers.h"
 #include "data/racers/RacerFactory.h"
@@ -17,6 +19,7 @@
 #include "menus/home/State_Home.h"
 #include "menus/profile/State_Profile.h"
 #include "menus/settings/State_Settings.h"
+#include "menus/story/Popup_StoryDialog.h"
 #include "ui/localization/LocalKit.h"
 #include "ui/popups/Popup_Confirm.h"
 
@@ -313,6 +316,26 @@ TEST(Hints, AnswerOnceAtTheEndOfTheirChain)
     EXPECT_EQ(HintShown(game), "Ready, player?");
     game.TapInto<State_Home>("Popup_Tutorial/Cancel");
     EXPECT_EQ(answers, (std::vector{true, false, false}));
+}
+
+TEST(Hints, AndStoryLinesCarryAPersianNameShapedIntoEnglish)
+{
+    HubGame game;
+    const std::string name = "سارا";
+    const std::string shaped = CoreEx::Persian(name);
+    Account::SetNickname(name);
+    const Ref<Popup_Tutorial> hint = Popup_Tutorial::Display("league_wrong", false, {}, "Ready, @?");
+    EXPECT_EQ(HintShown(game), "Ready, " + shaped + "?");
+    Base::gameManager()->ClosePopup(hint.Get());
+
+    const Shared<StoryCharacter> boss = GlobalFactory::Chapters::GetByIndex(0)->boss;
+    Base::gameManager()->OpenPopup<Popup_StoryDialog>()->Setup(boss, "Well driven, @.", {});
+    game.Wait(4);
+    EXPECT_EQ(game.TextOf("Speech/Line"), "Well driven, " + shaped + ".");
+
+    // A Persian label shapes its whole text, the name with it.
+    LocalKit::SetLanguageIndex(LocalKit::Persian, true);
+    EXPECT_EQ(TutorialConfig::Find("league_wrong")->GetMessage(), "Ready, " + name + "?");
 }
 
 TEST(Hints, ATestGroupGetsItsOwnVariantWhereThereIsOne)

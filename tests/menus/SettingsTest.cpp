@@ -5,6 +5,7 @@
 #include "data/config/GlobalConfig.h"
 #include "data/config/News.h"
 #include "data/profile/Profile.h"
+#include "engine/device/Preferences.h"
 #include "garage/rewards/Popup_Rewards.h"
 #include "menus/HubGame.h"
 #include "menus/home/State_Home.h"
@@ -111,6 +112,17 @@ TEST(SettingsScreen, ItsPopupsChangeTheSteeringTheGraphicsAndTheLanguage)
     game.Tap("Popup_Languages/Persian");
     game.TapInto<State_Settings>("Popup_Languages/Continue");
     EXPECT_TRUE(LocalKit::IsPersian() && LocalKit::IsRtl());
+}
+
+TEST(SettingsScreen, AStoredSteeringOfNoKnownModeIsTheNormalOne)
+{
+    HubGame game;
+    for (const int stored : {0, 4, -1}) {
+        Preferences::SetInt("Settings.SteeringMode", stored);
+        EXPECT_EQ(GameSettings::SteeringMode(), RaceInfo::SteeringMode::Normal) << stored;
+        game.Open<State_Settings>();
+        EXPECT_EQ(game.Find("Steering/Mode").GetComponent<Image>()->sprite->Name(), "Normal") << stored;
+    }
 }
 
 TEST(Rating, ComesWithEnoughFunAndOnlyFiveStarsLeadToTheStore)

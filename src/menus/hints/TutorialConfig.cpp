@@ -1,9 +1,9 @@
 #include "menus/hints/TutorialConfig.h"
 
 #include "data/config/GlobalConfig.h"
-#include "data/profile/Profile.h"
 #include "engine/assets/Resources.h"
 #include "engine/base/Text.h"
+#include "menus/story/PlayerName.h"
 #include "ui/localization/LocalKit.h"
 
 namespace LocalKit = Halvik::Localization::LocalKit;
@@ -23,11 +23,11 @@ std::string TutorialConfig::GetMessage()
     if (message.empty())
         message = LocalKit::Get(TextKey());
 
-    std::string text = Text::Replace(message, "@", Profile::Name());
+    std::string text = message;
     int slot = 0;
     for (const auto& character : {storyNarrator, narratorTarget, referenceName2, referenceName3})
         text = Text::Replace(text, fmt::format("{{{}}}", slot++), character ? character->NickName() : "");
-    return text;
+    return PlayerName::Into(text);
 }
 
 void TutorialConfig::Validate() const

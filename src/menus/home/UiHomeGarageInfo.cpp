@@ -6,7 +6,7 @@
 #include "data/racers/RacerFactory.h"
 #include "engine/base/Text.h"
 #include "garage/scene/GarageRacerImager.h"
-#include "ui/localization/LocalKit.h"
+#include "menus/story/PlayerName.h"
 
 HALVIK_REGISTER(UiHomeGarageInfo)
 
@@ -24,9 +24,7 @@ std::string Shortened(const std::string& name)
 
 Task UiHomeGarageInfo::Start()
 {
-    // A Persian title is shaped whole. In an English one, a Persian name must come ready.
-    const std::string name = Shortened(Profile::Name());
-    garageTitle->SetFormatedText(Halvik::Localization::LocalKit::IsRtl() ? name : CoreEx::Persian(name));
+    garageTitle->SetFormatedText(PlayerName::ForLine(Shortened(Profile::Name())));
 
     // Not GetCurrentProfile, which would give a new player a car ahead of the tutorial's gift.
     const int id = Profile::Racers::CurrentId();

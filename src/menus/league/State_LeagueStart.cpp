@@ -53,12 +53,14 @@ std::vector<Ref<RacerConfig>> RacersOfGroups(int lowest, int highest)
     return racers;
 }
 
-/// The higher classes have fewer players, so they are looked for longer.
-int MatchmakingSeconds(int racerGroup)
+/// The higher classes have fewer players, so they are looked for longer. The base comes from the server, and may be
+/// anything at all.
+std::int64_t MatchmakingSeconds(int racerGroup)
 {
-    constexpr int SecondsPerGroup = 3;
-    constexpr int WaitMorePercent = 150;
-    const int seconds = GlobalConfig::RemoteConfig().realtime.baseJoinTimeout + racerGroup * SecondsPerGroup;
+    constexpr std::int64_t SecondsPerGroup = 3;
+    constexpr std::int64_t WaitMorePercent = 150;
+    const std::int64_t seconds =
+        std::int64_t{GlobalConfig::RemoteConfig().realtime.baseJoinTimeout} + racerGroup * SecondsPerGroup;
     return GameSettings::WaitMore() ? seconds * WaitMorePercent / 100 : seconds;
 }
 

@@ -6,9 +6,9 @@
 
 namespace RaceSetup {
 
-std::uint8_t ToByte(int value)
+std::uint8_t ToByte(std::int64_t value)
 {
-    return static_cast<std::uint8_t>(Clamp(value, 0, UINT8_MAX));
+    return static_cast<std::uint8_t>(Clamp<std::int64_t>(value, 0, UINT8_MAX));
 }
 
 void Prepare(RaceInfo::Mode mode, Shared<RaceLogic> logic, const Track& track)

@@ -20,7 +20,7 @@ Track TrackOf(const auto& level, int maxPlayers = 2)
 }
 
 /// The race record holds single bytes, and remote tuning may ask for more.
-std::uint8_t ToByte(int value);
+std::uint8_t ToByte(std::int64_t value);
 
 /// Begins a new race record, with the steering that the player has chosen.
 void Prepare(RaceInfo::Mode mode, Shared<RaceLogic> logic, const Track& track);

@@ -15,7 +15,10 @@ HALVIK_REGISTER(State_StairyRaces)
 std::uint8_t State_StairyRaces::GetMaxPlayers()
 {
     constexpr int RungsPerRival = 5;
-    return static_cast<std::uint8_t>(Clamp(2 + Profile::StairyRaceLevel() / RungsPerRival, 2, 4));
+    constexpr int FirstField = 2;
+    constexpr int LargestField = 4;
+    return static_cast<std::uint8_t>(
+        Clamp(FirstField + Profile::StairyRaceLevel() / RungsPerRival, FirstField, LargestField));
 }
 
 Task State_StairyRaces::Start()

@@ -87,8 +87,11 @@ void SetWaitMore(bool value)
 
 RaceInfo::SteeringMode SteeringMode()
 {
-    return RaceInfo::SteeringMode{
-        Preferences::GetInt(SteeringModeKey, static_cast<int>(RaceInfo::SteeringMode::Normal))};
+    using enum RaceInfo::SteeringMode;
+    const int stored = Preferences::GetInt(SteeringModeKey, static_cast<int>(Normal));
+    // A race has controls for these three only, and would take any other number as no steering at all.
+    return stored >= static_cast<int>(Normal) && stored <= static_cast<int>(Tilt) ? RaceInfo::SteeringMode{stored}
+                                                                                  : Normal;
 }
 
 void SetSteeringMode(RaceInfo::SteeringMode value)

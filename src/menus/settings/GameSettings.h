@@ -21,6 +21,7 @@ void SetIsCommonsNotificationActive(bool value);
 bool WaitMore();
 void SetWaitMore(bool value);
 
+/// The stored choice; Normal when none of the modes is stored.
 RaceInfo::SteeringMode SteeringMode();
 void SetSteeringMode(RaceInfo::SteeringMode value);
 

@@ -2,9 +2,8 @@
 
 #include "core/helpers/CoreEx.h"
 #include "core/screens/UiShowHide.h"
-#include "data/profile/Profile.h"
 #include "data/story/StoryCharacter.h"
-#include "engine/base/Text.h"
+#include "menus/story/PlayerName.h"
 
 HALVIK_REGISTER(Popup_StoryDialog)
 
@@ -12,7 +11,7 @@ Popup_StoryDialog& Popup_StoryDialog::Setup(const Shared<StoryCharacter>& charac
                                             Action onFinished)
 {
     title->SetText(character->NickName());
-    descLabel->SetText(Text::Replace(message, "@", Profile::Name()));
+    descLabel->SetText(PlayerName::Into(message));
     characterImage->sprite = character->fullBody;
     closeButton->onClick.Clear();
     closeButton->onClick.Add(*this, [this, onFinished = std::move(onFinished)] {

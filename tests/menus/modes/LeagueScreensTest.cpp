@@ -124,6 +124,16 @@ TEST_F(LeagueScreens, ARacerBelowTheLeaguesClassIsQuestionedEveryTime)
     EXPECT_FALSE(RaceInfo::leagues.isRentCar);
 }
 
+TEST_F(LeagueScreens, AnyMatchmakingTimeOfTheServerFitsTheRaceRecord)
+{
+    GameSettings::SetWaitMore(true);
+    for (const auto& [timeout, wait] : {std::pair{15, 36}, {INT_MAX, 255}, {INT_MIN, 0}}) {
+        GlobalConfig::RemoteConfig().realtime.baseJoinTimeout = timeout;
+        State_LeagueStart::StartOnlineGame(3);
+        EXPECT_EQ(RaceInfo::specs.waitDuration, wait) << timeout;
+    }
+}
+
 TEST_F(LeagueScreens, ARentedRacerIsOfferedOnlyBelowTheTopClass)
 {
     RaceLogic::SetRentRemainCount(0);
