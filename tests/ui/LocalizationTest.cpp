@@ -159,10 +159,21 @@ TEST_F(Localization, APlainLabelIsShapedByItsContentAndAlignedByItsFirstLetter)
     auto& label = Make<Label>("{anchor: center, Label: {alignment: LowerRight}}");
     EXPECT_EQ(TextEx::SetText(&label, "Ace 7.", true)->text, "Ace 7.");
     EXPECT_EQ(label.alignment, TextAnchor::LowerLeft);
-    EXPECT_EQ(TextEx::SetText(&label, "Ace سام", true)->text, ShapeText("Ace سام"));
+    // A Latin first letter keeps the text's order, and only its Persian is shaped.
+    EXPECT_EQ(TextEx::SetText(&label, "Ace سام", true)->text, "Ace " + ShapeText("سام"));
     EXPECT_EQ(label.alignment, TextAnchor::LowerLeft);
+    EXPECT_EQ(TextEx::SetText(&label, "9 سام")->text, ShapeText("9 سام"));
+    EXPECT_EQ(TextEx::SetText(&label, "Ace سام", false, true)->text, ShapeText("Ace سام"));
     EXPECT_EQ(TextEx::SetText(&label, "سام", true)->alignment, TextAnchor::LowerRight);
     EXPECT_EQ(TextEx::SetText(&label, "7", false, true)->text, "۷");
+}
+
+TEST_F(Localization, AnEnglishSentenceThatCarriesAPersianNameKeepsItsOrderWhenWrapped)
+{
+    auto& label = Make<Label>("{anchor: center, size: [120, 200], Label: {wrap: true}}");
+    const std::string sentence = "The garage of سارا could not be opened. Please try again later.";
+    EXPECT_EQ(TextEx::SetTextAndWrap(&label, sentence, false, false)->text,
+              "The garage of " + ShapeText("سارا") + " could not be opened. Please try again later.");
 }
 
 TEST_F(Localization, AnInputFieldShowsShapedTextAndKeepsTheRawOne)

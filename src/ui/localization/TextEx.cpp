@@ -1,6 +1,7 @@
 #include "ui/localization/TextEx.h"
 
 #include "core/helpers/CoreEx.h"
+#include "core/text/PersianTextUI.h"
 #include "engine/base/Text.h"
 
 namespace TextEx {
@@ -16,12 +17,42 @@ void FitSide(Alignment& alignment, Alignment left, Alignment right, bool rtl)
         alignment = rtl ? right : left;
 }
 
-/// Answers whether the text was shaped.
+namespace PersianTextUI = Halvik::Localization::PersianTextUI;
+
+/// Whether the first letter that has a direction reads left to right, as in an English sentence that carries a
+/// Persian name. Digits take the direction of what they stand in.
+bool ReadsLeftToRight(std::string_view text)
+{
+    for (const char16_t character : Text::ToUtf16(text)) {
+        if (character >= u'0' && character <= u'9')
+            continue;
+        const PersianTextUI::CharType type = PersianTextUI::GetCharType(character, false);
+        if (type == PersianTextUI::CharType::LTR || type == PersianTextUI::CharType::RTL)
+            return type == PersianTextUI::CharType::LTR;
+    }
+    return false;
+}
+
+/// Shapes the Persian inside a text that keeps its left-to-right order.
+std::string ShapeLeftToRight(std::string_view text)
+{
+    std::vector<std::string> lines = Text::Split(text, '\n');
+    for (std::string& line : lines)
+        line = Text::ToUtf8(
+            PersianTextUI::FinalCheck(PersianTextUI::ShapeLine(Text::ToUtf16(CoreEx::CleanForPersian(line)), false)));
+    return Text::Join(lines, "\n");
+}
+
+/// Answers whether the text was shaped to read from the right, which the label's own wrapping cannot break.
 template <class AnyLabel>
 bool Show(AnyLabel& label, std::string_view text, bool autoRtl, bool forcePersian)
 {
     if (autoRtl && !text.empty())
         FitAlignment(label, CoreEx::IsRtl(text));
+    if (!forcePersian && CoreEx::HasRtl(text) && ReadsLeftToRight(text)) {
+        label.text = ShapeLeftToRight(text);
+        return false;
+    }
     const bool isShaped = forcePersian || CoreEx::HasRtl(text);
     label.text = isShaped ? CoreEx::Persian(text, true) : std::string{text};
     return isShaped;

@@ -5,8 +5,10 @@
 
 /// Puts a text that may be Persian, such as a player's name, into a label that is not a localised one.
 ///
-/// The text is shaped when it holds a right-to-left character, or always with forcePersian. With autoRtl the label's
-/// alignment follows the direction in which the text begins. Each setter answers its label; a null one is left alone.
+/// The text is shaped when it holds a right-to-left character, or always with forcePersian: as a Persian line, unless
+/// its first letter is a Latin one and nothing forces Persian, when it keeps its order and only its Persian words are
+/// shaped. With autoRtl the label's alignment follows the direction in which the text begins. Each setter answers its
+/// label; a null one is left alone.
 namespace TextEx {
 
 Label* SetText(Label* label, std::string_view text, bool autoRtl = false, bool forcePersian = false);
