@@ -29,6 +29,19 @@ TEST_F(Profiles, CurrenciesChangeOnlyByWhatIsReported)
     EXPECT_EQ(Profile::Coins(), std::numeric_limits<int>::max());
 }
 
+TEST_F(Profiles, APayoutNeverTakes)
+{
+    Profile::Grant("test", "", 30, 500);
+    int reports = 0;
+    Profile::OnEarnedGem.Add([&](int, auto&, auto&) { ++reports; });
+    Profile::OnEarnedGold.Add([&](int, auto&, auto&) { ++reports; });
+    for (const auto& [gems, coins] : {std::pair{-40, 0}, {0, -600}, {INT32_MIN, INT32_MIN}})
+        Profile::Grant("test", "", gems, coins);
+    EXPECT_EQ(Profile::Gems(), 30);
+    EXPECT_EQ(Profile::Coins(), 500);
+    EXPECT_EQ(reports, 0);
+}
+
 TEST_F(Profiles, ACarIsOwnedThenDrivableThenUnlocked)
 {
     const RacerConfig& car = *RacerFactory::Racer::GetConfig(120);

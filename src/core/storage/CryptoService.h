@@ -6,7 +6,7 @@
 
 /// The byte scrambler: adds a repeating key to the data. It deters casual editing and keeps no secret.
 ///
-/// An empty key throws std::invalid_argument, an index beyond the data std::out_of_range.
+/// An empty key throws std::invalid_argument, and an index beyond the data std::out_of_range, except in CompareBytes.
 namespace CryptoService {
 
 /// 32 upper-case hexadecimal digits.

@@ -117,9 +117,10 @@ using Payment = std::array<bool, 4>;
 
 int Gems();
 int Coins();
-/// Pays out amounts of any size. Every reward and purchase goes through this.
+/// Pays out amounts of any size, and ignores a negative one. Every reward and purchase goes through this.
 void Grant(const std::string& gate, const std::string& item, int gems, int coins);
-/// Ignores an amount above its limit. A balance stops at the largest int.
+/// Ignores an amount above its limit, but takes a negative one; rewards go through Grant. A balance stops at the
+/// largest int.
 void ComputeIn(const std::string& gate, const std::string& item, const std::vector<int>& amounts);
 /// Takes each positive amount that its balance covers, independently of the other, and calls back at once.
 void ComputeOut(const std::string& gate, const std::string& item, const std::function<void(const Payment&)>& callback,

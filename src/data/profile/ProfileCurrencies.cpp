@@ -35,8 +35,11 @@ void Earn(const Currency& currency, int amount, const std::string& gate, const s
     currency.onEarned(amount, gate, item);
 }
 
+/// A negative amount, as a server's tuning may give, is no payout and takes nothing.
 void EarnInParts(const Currency& currency, int amount, const std::string& gate, const std::string& item)
 {
+    if (amount < 0)
+        return;
     for (; amount > currency.maxAtOnce; amount -= currency.maxAtOnce)
         Earn(currency, currency.maxAtOnce, gate, item);
     Earn(currency, amount, gate, item);
