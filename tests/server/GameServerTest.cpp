@@ -172,6 +172,19 @@ TEST_F(GameServerTest, StoresNoCredentialsAndNeedsItsOwnSecret)
     EXPECT_THROW(Restart(), std::runtime_error);
 }
 
+TEST_F(GameServerTest, ANewDatabaseKeepsTheSecretThatABackupNeeds)
+{
+    const Player player = Login(1);
+    server.reset();
+    const std::string database = folder + "/data/outpace.db";
+    std::filesystem::rename(database, folder + "/backup.db");
+    Restart();
+    server.reset();
+    std::filesystem::rename(folder + "/backup.db", database);
+    Restart();
+    EXPECT_EQ(Login(1).token, player.token);
+}
+
 TEST_F(GameServerTest, OnlyTimeAndLoginWorkWithoutAToken)
 {
     const Player player = Login(1);

@@ -20,15 +20,18 @@ Secret::Secret(const std::string& path, Database& database)
 {
     auto transaction = database.Begin();
     const std::string fingerprint = database.Text("SELECT value FROM facts WHERE name = 'secret'");
+    key = Files::Read(path).value_or("");
     if (fingerprint.empty()) {
-        key = Digest::ToHex(Digest::SecureRandomBytes(KeyBytes));
-        if (!Files::Write(path, key))
-            throw std::runtime_error{"cannot write " + path};
+        // A new database beside a kept key, as when the old one was moved aside, takes that key: a backup of the old
+        // database is of use only with it.
+        if (key.empty()) {
+            key = Digest::ToHex(Digest::SecureRandomBytes(KeyBytes));
+            if (!Files::Write(path, key))
+                throw std::runtime_error{"cannot write " + path};
+        }
         database.Run("INSERT INTO facts VALUES ('secret', ?)", Hash("fingerprint", ""));
-    } else {
-        key = Files::Read(path).value_or("");
-        if (Hash("fingerprint", "") != fingerprint)
-            throw std::runtime_error{path + " is missing or does not belong to the database beside it"};
+    } else if (Hash("fingerprint", "") != fingerprint) {
+        throw std::runtime_error{path + " is missing or does not belong to the database beside it"};
     }
     transaction.commit();
 }

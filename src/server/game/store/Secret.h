@@ -11,8 +11,9 @@ class Database;
 /// that only the server's user can read, so a copy of the database alone opens no account.
 class Secret {
 public:
-    /// Reads the file, or makes it for a new database. Throws `std::runtime_error` when the file is not the one that
-    /// the database was made with: serving on would hand every player a new account, which wipes their device.
+    /// Reads the file, or makes it when it is missing; a new database takes the key that it finds. Throws
+    /// `std::runtime_error` when the file is not the one that the database was made with: serving on would hand every
+    /// player a new account, which wipes their device.
     Secret(const std::string& path, Database& database);
 
     /// A one-way digest of the text in hexadecimal, unrelated to that of the same text for any other purpose.
