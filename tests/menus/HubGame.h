@@ -25,14 +25,6 @@ public:
         EXPECT_EQ(TakeErrors(), std::vector<std::string>{});
     }
 
-    /// Taps, and waits for the screen that this must lead to.
-    template <class Screen>
-    Ref<Screen> TapInto(std::string_view path)
-    {
-        Tap(path);
-        return WaitFor<Screen>();
-    }
-
     bool CanTap(std::string_view path) const { return Find(path).GetComponent<Button>()->IsInteractable(); }
 
     /// Replaces what the field holds.

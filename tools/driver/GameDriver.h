@@ -71,6 +71,14 @@ public:
         return Showing<T>();
     }
 
+    /// Taps, and waits for the screen that this must lead to.
+    template <class T>
+    Ref<T> TapInto(std::string_view path, float seconds = 30)
+    {
+        Tap(path);
+        return WaitFor<T>(seconds);
+    }
+
     /// Opens a state without the way that leads to it.
     template <class T>
     Ref<T> Open()

@@ -26,8 +26,7 @@ protected:
     template <class Screen>
     Ref<Screen> TapTo(std::string_view button)
     {
-        game.Tap(button);
-        return game.WaitFor<Screen>(120);
+        return game.TapInto<Screen>(button, 120);
     }
 
     template <class Screen>
