@@ -124,10 +124,8 @@ SceneObject& Driver::Find(std::string_view path) const
 
 std::string Driver::TextOf(std::string_view path) const
 {
-    return Ref
-    {
-        Find(path).GetComponentInChildren<Label>()
-    } -> text;
+    const Ref<Label> label = Find(path).GetComponentInChildren<Label>();
+    return label->text;
 }
 
 SceneObject& Driver::FindShowing(std::string_view path, std::string_view text) const

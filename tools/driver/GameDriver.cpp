@@ -104,8 +104,8 @@ void GameDriver::MakeVeteran()
     for (std::size_t index = 0; index < catalogue.size(); index += CarsApart) {
         Profile::Racers::AddCards(catalogue[index]->Id(), catalogue[index]->CardCount());
         Profile::Racers::Unlock(catalogue[index]->Id());
-        Profile::Racers::SetCurrentId(index / CarsApart == DrivenCar ? catalogue[index]->Id()
-                                                                     : Profile::Racers::CurrentId());
+        if (index / CarsApart == DrivenCar)
+            Profile::Racers::SetCurrentId(catalogue[index]->Id());
     }
     for (const auto& hint : Halvik::ResourceFiles::FindAll("Tutorials", true))
         Preferences::SetInt("Popup_Tutorial.Displayed." + hint.name, 1);
