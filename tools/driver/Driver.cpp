@@ -124,7 +124,9 @@ SceneObject& Driver::Find(std::string_view path) const
 
 std::string Driver::TextOf(std::string_view path) const
 {
-    const Ref<Label> label = Find(path).GetComponentInChildren<Label>();
+    const Label* label = Find(path).GetComponentInChildren<Label>();
+    if (!label)
+        throw std::runtime_error{fmt::format("{} shows no text", path)};
     return label->text;
 }
 
