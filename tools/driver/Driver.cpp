@@ -124,10 +124,10 @@ SceneObject& Driver::Find(std::string_view path) const
 
 std::string Driver::TextOf(std::string_view path) const
 {
-    return Ref
-    {
-        Find(path).GetComponentInChildren<Label>()
-    } -> text;
+    const Label* label = Find(path).GetComponentInChildren<Label>();
+    if (!label)
+        throw std::runtime_error{fmt::format("{} shows no text", path)};
+    return label->text;
 }
 
 SceneObject& Driver::FindShowing(std::string_view path, std::string_view text) const

@@ -11,6 +11,7 @@ namespace {
 
 constexpr float PanelSeconds = 1.2f;
 constexpr int PastTheJourney = 100;
+constexpr int VeteranGems = 5'000, VeteranCoins = 500'000;
 // The veteran has every so manyth car of the catalogue, and drives this one of them.
 constexpr std::size_t CarsApart = 6;
 constexpr std::size_t DrivenCar = 4;
@@ -98,14 +99,14 @@ void GameDriver::MakeVeteran()
     Profile::SetTutorials(PastTheJourney);
     Profile::SetTotalRaces(PastTheJourney);
     Profile::SetNeedLanguage(false);
-    Profile::Grant("test", "veteran", 5'000, 500'000);
+    Profile::Grant("test", "veteran", VeteranGems, VeteranCoins);
 
     const auto& catalogue = RacerFactory::Racer::All();
     for (std::size_t index = 0; index < catalogue.size(); index += CarsApart) {
         Profile::Racers::AddCards(catalogue[index]->Id(), catalogue[index]->CardCount());
         Profile::Racers::Unlock(catalogue[index]->Id());
-        Profile::Racers::SetCurrentId(index / CarsApart == DrivenCar ? catalogue[index]->Id()
-                                                                     : Profile::Racers::CurrentId());
+        if (index / CarsApart == DrivenCar)
+            Profile::Racers::SetCurrentId(catalogue[index]->Id());
     }
     for (const auto& hint : Halvik::ResourceFiles::FindAll("Tutorials", true))
         Preferences::SetInt("Popup_Tutorial.Displayed." + hint.name, 1);

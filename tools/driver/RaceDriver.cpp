@@ -91,10 +91,8 @@ void RaceDriver::WaitForFinish()
 void RaceDriver::LeaveRace()
 {
     const auto isHome = std::make_shared<bool>(false);
-    Ref
-    {
-        RaceScreen()
-    } -> ExitToMainMenu(false, [isHome] { *isHome = true; });
+    const Ref<State_Playing> race = RaceScreen();
+    race->ExitToMainMenu(false, [isHome] { *isHome = true; });
     WaitUntil([&] { return *isHome; }, "the home screen");
     Settle();
 }

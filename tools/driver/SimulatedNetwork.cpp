@@ -33,8 +33,9 @@ public:
         const auto datagram = Take(inbox);
         if (!datagram)
             return std::nullopt;
-        std::ranges::copy(datagram->bytes, buffer.begin());
-        return datagram->bytes.size();
+        const size_t kept = std::min(datagram->bytes.size(), buffer.size());
+        std::copy_n(datagram->bytes.begin(), kept, buffer.begin());
+        return kept;
     }
 
 private:

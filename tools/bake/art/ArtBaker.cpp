@@ -4,10 +4,16 @@
 namespace Bake::Art {
 namespace {
 
-void AddToKit(Job& job, const DataNode& file, Kit& kit)
+/// Far more files in a chain, each included by the next, than any recipe needs.
+constexpr int DeepestInclude = 16;
+
+void AddToKit(Job& job, const DataNode& file, Kit& kit, int depth = 0)
 {
-    for (const DataNode& include : file["include"].Items())
-        AddToKit(job, job.ReadData(include.AsString()), kit);
+    for (const DataNode& include : file["include"].Items()) {
+        if (depth == DeepestInclude)
+            include.Fail("the files include one another without end");
+        AddToKit(job, job.ReadData(include.AsString()), kit, depth + 1);
+    }
     for (const DataNode& value : file["values"].Items())
         kit.values[value.Key()] = value.AsString();
     for (const DataNode& part : file["parts"].Items())

@@ -1,6 +1,7 @@
 #include "bake/mesh/Shapes.h"
 
 #include <algorithm>
+#include <stdexcept>
 
 namespace Bake::Shapes {
 namespace {
@@ -121,6 +122,8 @@ MeshBuilder ExtrudeAcross(const Outline& outline, float width)
 
 MeshBuilder Tube(const std::vector<Vec3>& path, float radius, int sides)
 {
+    if (path.size() < 2)
+        throw std::runtime_error("a tube needs two points or more");
     const Outline circle = Outlines::Ellipse({0, 0}, Vec2(radius), sides);
     Sections rings;
     // Carrying the last ring's frame along keeps the pipe from twisting.

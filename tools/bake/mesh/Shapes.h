@@ -31,7 +31,7 @@ MeshBuilder Polygon(const Outline& outline);
 MeshBuilder Extrude(const Outline& outline, float depth);
 /// An outline in (z, y), a side view, drawn out from -width / 2 to width / 2 along x, with caps.
 MeshBuilder ExtrudeAcross(const Outline& outline, float width);
-/// A pipe along a path, with caps.
+/// A pipe along a path of two points or more, with caps.
 MeshBuilder Tube(const std::vector<Vec3>& path, float radius, int sides);
 
 } // namespace Bake::Shapes

@@ -2,6 +2,8 @@
 
 #include "bake/mesh/Shapes.h"
 
+#include <stdexcept>
+
 namespace Bake::World::Horizon {
 namespace {
 
@@ -94,6 +96,8 @@ MeshBuilder BuildBackdrop(const std::vector<BackdropLayer>& layers, uint32_t see
     Random random(seed);
     MeshBuilder backdrop;
     for (const BackdropLayer& layer : layers) {
+        if (!(layer.width > 0))
+            throw std::runtime_error("a backdrop layer needs a width above 0");
         const float clearHeight = Seen(0, layer.height.high * 0.55f).y;
         MeshBuilder ring =
             layer.kind == BackdropLayer::Kind::skyline ? BuildSkyline(layer, random) : BuildRange(layer, random);

@@ -38,7 +38,10 @@ std::vector<NamedMesh> MeshesOf(const MapRecipe& map, const std::vector<Piece>& 
 
 void BakeMap(Job& job)
 {
-    const auto map = FromData<MapRecipe>(job.Recipe());
+    const DataNode recipe = job.Recipe();
+    const auto map = FromData<MapRecipe>(recipe);
+    if (map.pieces.empty())
+        recipe.Fail("a map needs a road piece");
     const PropLibrary library(job, map);
     std::vector<Piece> pieces(map.pieces.size());
     ParallelFor(pieces.size(), [&](size_t i) { pieces[i] = BuildPiece(map, i, library); });

@@ -5,6 +5,9 @@
 namespace Bake::World {
 namespace {
 
+/// Far more props in a chain, each used by the next, than any recipe needs.
+constexpr int DeepestUse = 16;
+
 /// What Shaders/World/Scenery reads from a colour's alpha.
 float AlphaOf(Shine shine)
 {
@@ -65,13 +68,20 @@ Vec3 PropLibrary::ColorOf(const DataNode& color, uint32_t seed) const
 
 Model PropLibrary::Build(const DataNode& prop, uint32_t seed) const
 {
+    return Build(prop, seed, 0);
+}
+
+Model PropLibrary::Build(const DataNode& prop, uint32_t seed, int depth) const
+{
+    if (depth > DeepestUse)
+        prop.Fail("the props use one another without end");
     Model model;
     Random random(seed);
     for (const Part& part : Named(definitions.props, prop)) {
         if (random.Float() > part.chance)
             continue;
         for (const Mat4& copy : CopiesOf(part)) {
-            const Model piece = BuildPart(part, seed, random);
+            const Model piece = BuildPart(part, seed, random, depth);
             model.Add(piece, copy);
             if (part.mirror)
                 model.Add(piece, Compose({}, {}, {-1, 1, 1}) * copy);
@@ -80,10 +90,10 @@ Model PropLibrary::Build(const DataNode& prop, uint32_t seed) const
     return model;
 }
 
-Model PropLibrary::BuildPart(const Part& part, uint32_t propSeed, Random& random) const
+Model PropLibrary::BuildPart(const Part& part, uint32_t propSeed, Random& random, int depth) const
 {
     if (!part.use.IsNull())
-        return Build(part.use, random.Bits());
+        return Build(part.use, random.Bits(), depth + 1);
 
     Model model;
     if (!part.object.IsNull()) {

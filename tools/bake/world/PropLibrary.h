@@ -20,7 +20,9 @@ public:
 
 private:
     void Merge(const Definitions& more);
-    Model BuildPart(const Part& part, uint32_t propSeed, Random& random) const;
+    /// `depth` counts the props that use this one, so that props which use each other in a ring fail.
+    Model Build(const DataNode& prop, uint32_t seed, int depth) const;
+    Model BuildPart(const Part& part, uint32_t propSeed, Random& random, int depth) const;
     void Paint(MeshBuilder& shape, const Part& part, uint32_t seed) const;
 
     Definitions definitions;

@@ -198,6 +198,21 @@ struct Engine::Codec<Bake::World::Scaling> {
     static DataNode Write(const Bake::World::Scaling& scaling, WriteStyle) { return ToData(scaling.factors); }
 };
 
+/// As any record, but a placement must name its prop.
+template <>
+struct Engine::Codec<Bake::World::Placement> {
+    static void Read(Bake::World::Placement& placement, const DataNode& node, ReadContext& context)
+    {
+        ReadFields(FieldAccess::Of(placement), node, context);
+        if (placement.prop.options.empty())
+            node.Fail("a placement needs a prop");
+    }
+    static DataNode Write(const Bake::World::Placement& placement, WriteStyle style)
+    {
+        return WriteFields(FieldAccess::Of(const_cast<Bake::World::Placement&>(placement)), style);
+    }
+};
+
 template <>
 struct Engine::Codec<Bake::World::Choice> {
     static void Read(Bake::World::Choice& choice, const DataNode& node, ReadContext&)

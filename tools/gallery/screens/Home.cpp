@@ -107,7 +107,7 @@ GALLERY_SCREEN(SmallPopups)
     ShowPopup<Popup_Welcome>(game, gallery, [&](Popup_Welcome&) {
         game.Settle();
         gallery.Save(game, "Popup_Welcome-Tuning");
-        game.WaitUntil([&] { return game.TryFind("Popup_Welcome/Next") != nullptr; }, "the tuner");
+        game.Await([&] { return game.TryFind("Popup_Welcome/Next") != nullptr; }, "the tuner");
     });
     ShowPopup<Popup_RateUs>(game, gallery);
     ShowPopup<Popup_ChatPool>(game, gallery);

@@ -17,5 +17,5 @@ GALLERY_SCREEN(State_GoToRace_League)
     RaceInfo::specs = {.waitDuration = 20, .mapId = 0, .skyId = RaceInfo::Specifications::Day};
     RaceInfo::leagues.racerPower = Profile::Racers::CurrentPower();
     game.Open<State_GoToRace>();
-    game.WaitUntil([] { return RaceInfo::players.size() == 3; }, "two opponents");
+    game.Await([] { return RaceInfo::players.size() == 3; }, "two opponents");
 }

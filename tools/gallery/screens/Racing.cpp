@@ -17,7 +17,7 @@ void Start(RaceDriver& game, const Gallery& gallery, const RaceDriver::Race& rac
 
 void WaitForAnother(RaceDriver& game, const int& count, std::string_view what)
 {
-    game.WaitUntil([&count, before = count] { return count > before; }, what);
+    game.Await([&count, before = count] { return count > before; }, what);
 }
 
 } // namespace
@@ -36,12 +36,12 @@ GALLERY_LOCALISED_EXHIBIT(State_Playing)
     game.pilot = RaceDriver::Pilot::Racer;
     WaitForAnother(game, stats.totalOutpacesPerfect, "a perfect near miss");
     save("NearMiss", 0.1f);
-    game.WaitUntil(UiPlayingNitros::IsBoostInRange, "the boost zone");
+    game.Await(UiPlayingNitros::IsBoostInRange, "the boost zone");
     game.pilot = RaceDriver::Pilot::None;
     save("BoostZone", 0);
     game.pilot = RaceDriver::Pilot::Racer;
     save("Boost", 1.5f);
-    game.WaitUntil([] { return !RaceDriver::Car().IsNitrosUsing(); }, "the nitro to burn out");
+    game.Await([] { return !RaceDriver::Car().IsNitrosUsing(); }, "the nitro to burn out");
     save("Traffic", 2);
     game.pilot = RaceDriver::Pilot::Wrecker;
     WaitForAnother(game, stats.totalCrashes, "a crash");
@@ -72,7 +72,7 @@ GALLERY_LOCALISED_EXHIBIT(RaceTutorial)
     Start(game, gallery, {.mode = RaceInfo::Mode::Tutorial, .mapId = 2, .seconds = 75, .racers = 2});
     for (const char* hint : {"Steering", "NitroIsFull", "NearMiss", "HalfFull", "Boost"}) {
         const std::string path = fmt::format("Tutorial/{}", hint);
-        game.WaitUntil([&] { return game.TryFind(path) != nullptr; }, path);
+        game.Await([&] { return game.TryFind(path) != nullptr; }, path);
         game.pilot = RaceDriver::Pilot::None;
         game.Wait(0.5f);
         gallery.Save(game, hint);
