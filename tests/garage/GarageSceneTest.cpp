@@ -1,5 +1,6 @@
 #include "data/racers/RacerFactory.h"
 #include "driver/Driver.h"
+#include "engine/assets/Resources.h"
 #include "engine/device/Screen.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Graphics.h"
@@ -150,6 +151,17 @@ TEST(RacerPictures, AnOpaqueOneIsTakenAgainUnderANewContext)
     const auto [opaque, green] = OpaqueAndGreen(picture->texture->Read());
     EXPECT_EQ(opaque, 1);
     EXPECT_GT(green, 0.1);
+}
+
+TEST(RacerPictures, AnOpaqueOneIsOpaqueEvenWhereNothingWasDrawn)
+{
+    Driver driver{{.hasGraphics = true}};
+    Resources::LoadTemplate("Templates/RacerImager_opaque")->Find("Backdrop")->SetActive(false);
+    const Pixels pixels =
+        GarageRacerImager::GetImageOpaque(180, RacerFactory::Racer::GetConfig(180)->DefaultRacerCustom(), 100, 70)
+            ->texture->Read();
+    EXPECT_EQ(OpaqueAndGreen(pixels).first, 1);
+    EXPECT_EQ(pixels.At({0, 0}), Color::Black);
 }
 
 TEST(RacerPictures, TheLoginPassCachesEveryThumbnail)
