@@ -152,10 +152,14 @@ Task GarageRacerImager::CacheThumbnails(Action next)
             GetImageOpaque(config->Id(), owned ? owned->Custom() : config->DefaultRacerCustom(),
                            PixelSize(ThumbnailSize.x, ThumbnailSize.y), Development::AtEndOfFrame);
         });
+        // Kept, the models of the whole catalogue would stay in memory for good, where most are wanted again only in
+        // a race or in the showroom, which read them anew in a few milliseconds.
+        Resources::ForgetTemplate(std::string{RacerFactory::Path::racers} + config->FileName());
         if (!isCached)
             break;
         co_await RealSeconds(PauseBetweenRacers);
     }
+    Resources::ReleaseUnused();
     CoreEx::SafeInvoke(next);
 }
 
