@@ -122,7 +122,8 @@ Screen Popup(Lead open = [] { Base::gameManager()->OpenPopup<T>(); }, Lead prepa
     return {TypeName<T>(), std::move(prepare), std::move(open), IsPopupShown<T>};
 }
 
-/// A screen that a button of another one opens. The taps before the last lead to that button.
+/// A screen that a button of another one opens. The taps before the last lead to that button, which a player has seen
+/// drawn before tapping it.
 template <class T, class From>
 Screen Tapped(std::vector<std::string> taps, Lead setUp = {})
 {
@@ -138,6 +139,9 @@ Screen Tapped(std::vector<std::string> taps, Lead setUp = {})
                     game->Tap(path);
                     game->Settle();
                 }
+                game->drawsEveryFrame = true;
+                game->Step();
+                game->drawsEveryFrame = false;
             },
             [last] { game->Tap(last); }, IsShown<T>};
 }

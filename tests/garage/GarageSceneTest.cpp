@@ -1,7 +1,9 @@
 #include "data/racers/RacerFactory.h"
 #include "driver/Driver.h"
+#include "engine/assets/Resources.h"
 #include "engine/device/Screen.h"
 #include "engine/render/Camera.h"
+#include "engine/render/Graphics.h"
 #include "garage/scene/GarageCamera.h"
 #include "garage/scene/GarageRacer.h"
 #include "garage/scene/GarageRacerImager.h"
@@ -22,6 +24,18 @@ void EnterGarage(Driver& driver)
 Vec3 Eye()
 {
     return Camera::Main()->Owner().Position();
+}
+
+/// The share of a picture's pixels that are fully opaque, and of those that are clearly green.
+std::pair<double, double> OpaqueAndGreen(const Pixels& pixels)
+{
+    int opaque = 0, green = 0;
+    for (std::size_t at = 0; at < pixels.rgba.size(); at += Pixels::Channels) {
+        opaque += pixels.rgba[at + 3] == 255;
+        green += pixels.rgba[at + 3] == 255 && pixels.rgba[at + 1] > pixels.rgba[at] + 60;
+    }
+    const double count = static_cast<double>(pixels.size.x) * pixels.size.y;
+    return {opaque / count, green / count};
 }
 
 TEST(GarageScene, ARigIsKnownByItsNameAndSqueezesItsOrbit)
@@ -119,12 +133,55 @@ TEST(RacerPictures, OpaqueOnesAreCachedUntilRemoved)
     EXPECT_EQ(Scene::FindFirst<RacerPresenter>(), nullptr);
 }
 
+TEST(RacerPictures, AnOpaqueOneIsTakenAgainUnderANewContext)
+{
+    RacerCustomData look = RacerFactory::Racer::GetConfig(180)->DefaultRacerCustom();
+    look.SetBodyColor(610);
+    Shared<Sprite> picture;
+    {
+        Driver driver{{.hasGraphics = true}};
+        picture = GarageRacerImager::GetImageOpaque(180, look, 100, 70);
+        const auto [opaque, green] = OpaqueAndGreen(picture->texture->Read());
+        EXPECT_EQ(opaque, 1);
+        EXPECT_GT(green, 0.1);
+    }
+
+    Driver driver{{.hasGraphics = true}};
+    EXPECT_EQ(GarageRacerImager::GetImageOpaque(180, {}, 100, 70), picture);
+    const auto [opaque, green] = OpaqueAndGreen(picture->texture->Read());
+    EXPECT_EQ(opaque, 1);
+    EXPECT_GT(green, 0.1);
+}
+
+TEST(RacerPictures, AnOpaqueOneIsOpaqueEvenWhereNothingWasDrawn)
+{
+    Driver driver{{.hasGraphics = true}};
+    Resources::LoadTemplate("Templates/RacerImager_opaque")->Find("Backdrop")->SetActive(false);
+    const Pixels pixels =
+        GarageRacerImager::GetImageOpaque(180, RacerFactory::Racer::GetConfig(180)->DefaultRacerCustom(), 100, 70)
+            ->texture->Read();
+    EXPECT_EQ(OpaqueAndGreen(pixels).first, 1);
+    EXPECT_EQ(pixels.At({0, 0}), Color::Black);
+}
+
 TEST(RacerPictures, TheLoginPassCachesEveryThumbnail)
 {
-    Driver driver;
+    Driver driver{{.hasGraphics = true}};
     bool isDone = false;
-    GarageRacerImager::LoadCache([&] { isDone = true; });
+    // Each thumbnail is finished on the device by the time the pass is over, and none is taken again.
+    std::vector<double> opaque;
+    int draws = 0;
+    GarageRacerImager::LoadCache([&] {
+        isDone = true;
+        draws = Graphics::FrameStatistics().draws;
+        for (const Ref<RacerConfig>& config : RacerFactory::Racer::All())
+            opaque.push_back(
+                OpaqueAndGreen(GarageRacerImager::GetImageOpaque(config->Id(), {}, 250, 175)->texture->Read()).first);
+        draws = Graphics::FrameStatistics().draws - draws;
+    });
     driver.WaitUntil([&] { return isDone; }, "the thumbnails");
+    EXPECT_EQ(opaque, std::vector<double>(RacerFactory::Racer::All().size(), 1));
+    EXPECT_EQ(draws, 0);
 
     const int filesRead = Resources::FilesRead();
     for (const Ref<RacerConfig>& config : RacerFactory::Racer::All()) {

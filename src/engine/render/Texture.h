@@ -61,6 +61,8 @@ public:
     static void AgePool(int idleLimit);
 
     bool HasDepth() const { return depth == Depth::Buffer; }
+    /// Whether the device holds it. What was drawn into it is lost with the context, and it then comes back blank.
+    bool IsOnDevice() const { return static_cast<bool>(image); }
     Pixels Read() const override;
 
     // For the renderer, while Graphics is open.

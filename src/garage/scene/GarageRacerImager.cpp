@@ -9,6 +9,8 @@
 #include "engine/base/Files.h"
 #include "engine/device/Folders.h"
 #include "engine/render/Camera.h"
+#include "engine/render/Graphics.h"
+#include "engine/render/Material.h"
 #include "engine/render/Shader.h"
 #include "race/car/RacerPresenter.h"
 #include "race/car/RacerTransform.h"
@@ -31,6 +33,9 @@ struct CacheInfo {
     int racerId = 0;
     Vec2i size;
     Shared<Sprite> sprite;
+    /// The sprite's texture, and the look that it shows, to take it again with.
+    Shared<RenderTexture> picture;
+    RacerCustomData custom;
 };
 
 std::vector<CacheInfo> cache;
@@ -69,23 +74,19 @@ private:
     const float skyBloom = Shader::GetGlobalFloat("skyBloom");
 };
 
-void CacheThumbnail(const RacerConfig& config)
+/// Copies a photograph into an opaque picture on the device, as reading it back and making every pixel opaque would.
+void Develop(const Shared<RenderTexture>& photo, const Shared<RenderTexture>& picture)
 {
-    Log::Info("Checking racer {}", config.Name());
-    const auto owned = Profile::Racers::GetById(config.Id());
-    const Vec2 size = GarageRacerImager::ThumbnailSize;
-    GarageRacerImager::GetImageOpaque(config.Id(), owned ? owned->Custom() : config.DefaultRacerCustom(), size.x,
-                                      size.y);
+    static const Shared<Material> developer = Material::Create(Resources::Load<Shader>("Shaders/Garage/Thumbnail"));
+    const Shared<RenderTexture> previous = Graphics::Target();
+    Graphics::Blit(photo, picture, developer.get());
+    Graphics::SetTarget(previous);
 }
 
-Task CacheThumbnails(Action next)
+Task DevelopAtEndOfFrame(Shared<RenderTexture> photo, Shared<RenderTexture> picture)
 {
-    for (const auto& config : RacerFactory::Racer::All()) {
-        if (!RunLogged([&] { CacheThumbnail(*config); }))
-            break;
-        co_await RealSeconds(PauseBetweenRacers);
-    }
-    CoreEx::SafeInvoke(next);
+    co_await EndOfFrame();
+    Develop(photo, picture);
 }
 
 } // namespace
@@ -94,25 +95,36 @@ HALVIK_REGISTER(GarageRacerImager)
 
 Shared<Sprite> GarageRacerImager::GetImageOpaque(int racerId, const RacerCustomData& custom, float width, float height)
 {
-    const Vec2i size = PixelSize(width, height);
+    return GetImageOpaque(racerId, custom, PixelSize(width, height), Development::AtOnce);
+}
+
+Shared<Sprite> GarageRacerImager::GetImageOpaque(int racerId, const RacerCustomData& custom, Vec2i size,
+                                                 Development development)
+{
     for (const CacheInfo& entry : cache)
-        if (entry.tag == OpaqueTag && entry.racerId == racerId && entry.size == size)
+        if (entry.tag == OpaqueTag && entry.racerId == racerId && entry.size == size) {
+            if (Graphics::IsOpen() && !entry.picture->IsOnDevice())
+                Photograph({.racerId = racerId, .custom = entry.custom, .size = size, .picture = entry.picture});
             return entry.sprite;
-    cache.push_back(
-        {OpaqueTag, racerId, size, Photograph({.racerId = racerId, .custom = custom, .size = size, .opaque = true})});
+        }
+    const Shared<RenderTexture> picture = RenderTexture::Create(size);
+    Photograph({.racerId = racerId, .custom = custom, .size = size, .picture = picture, .development = development});
+    cache.push_back({OpaqueTag, racerId, size, Sprite::Create(picture), picture, custom});
     return cache.back().sprite;
 }
 
 Shared<Sprite> GarageRacerImager::GetImageTransparent(int racerId, const RacerCustomData& custom, float width,
                                                       float height)
 {
-    return Photograph({.racerId = racerId, .custom = custom, .size = PixelSize(width, height), .hideShadow = true});
+    return Sprite::Create(
+        Photograph({.racerId = racerId, .custom = custom, .size = PixelSize(width, height), .hideShadow = true}));
 }
 
 Shared<Sprite> GarageRacerImager::GetImageTransparentTemporary(int racerId, const RacerCustomData& custom, float width,
                                                                float height, int cameraId)
 {
-    return Photograph({.racerId = racerId, .custom = custom, .size = PixelSize(width, height), .cameraId = cameraId});
+    return Sprite::Create(
+        Photograph({.racerId = racerId, .custom = custom, .size = PixelSize(width, height), .cameraId = cameraId}));
 }
 
 void GarageRacerImager::RemoveImageOpaque(int racerId)
@@ -130,24 +142,41 @@ void GarageRacerImager::LoadCache(Action next)
     Tasks::Start(CacheThumbnails(std::move(next)));
 }
 
-Shared<Sprite> GarageRacerImager::Photograph(const Shot& shot)
+Task GarageRacerImager::CacheThumbnails(Action next)
 {
-    const std::string path = fmt::format("Templates/RacerImager{}", shot.opaque ? OpaqueTag : TransparentTag);
+    for (const auto& config : RacerFactory::Racer::All()) {
+        const bool isCached = RunLogged([&] {
+            Log::Info("Checking racer {}", config->Name());
+            const auto owned = Profile::Racers::GetById(config->Id());
+            // Nothing shows the thumbnails before the pass is over.
+            GetImageOpaque(config->Id(), owned ? owned->Custom() : config->DefaultRacerCustom(),
+                           PixelSize(ThumbnailSize.x, ThumbnailSize.y), Development::AtEndOfFrame);
+        });
+        // Kept, the models of the whole catalogue would stay in memory for good, where most are wanted again only in
+        // a race or in the showroom, which read them anew in a few milliseconds.
+        Resources::ForgetTemplate(std::string{RacerFactory::Path::racers} + config->FileName());
+        if (!isCached)
+            break;
+        co_await RealSeconds(PauseBetweenRacers);
+    }
+    Resources::ReleaseUnused();
+    CoreEx::SafeInvoke(next);
+}
+
+Shared<Texture> GarageRacerImager::Photograph(const Shot& shot)
+{
+    const std::string path = fmt::format("Templates/RacerImager{}", shot.IsOpaque() ? OpaqueTag : TransparentTag);
     GarageRacerImager& imager = Instantiate(*Ref{Resources::LoadTemplate<GarageRacerImager>(path)});
     const std::unique_ptr<SceneObject, void (*)(SceneObject*)> dismiss{
         &imager.Owner(), [](SceneObject* object) { DestroyImmediately(*object); }};
     imager.Owner().SetPosition(StudioPosition);
-    return Sprite::Create(imager.TakeAShot(shot));
+    return imager.TakeAShot(shot);
 }
 
 Shared<Texture> GarageRacerImager::TakeAShot(const Shot& shot)
 {
     PoseRacer(shot);
-    Pixels pixels = Expose(shot);
-    if (shot.opaque)
-        for (std::size_t alpha = 3; alpha < pixels.rgba.size(); alpha += 4)
-            pixels.rgba[alpha] = 255;
-    return Texture::Create(std::move(pixels));
+    return Expose(shot);
 }
 
 void GarageRacerImager::PoseRacer(const Shot& shot)
@@ -166,13 +195,20 @@ void GarageRacerImager::PoseRacer(const Shot& shot)
         DestroyImmediately(*shadow);
 }
 
-Pixels GarageRacerImager::Expose(const Shot& shot)
+Shared<Texture> GarageRacerImager::Expose(const Shot& shot)
 {
-    const StudioShading shading{shot.opaque};
+    const StudioShading shading{shot.IsOpaque()};
     Owner().ForEachInTree([](SceneObject& object) { object.layer = StudioLayer; });
     photoCamera->cullingMask = 1u << StudioLayer;
     TransformEx::CopyValuesFrom(photoCamera, cameras->Child(shot.cameraId));
     photoCamera->target = RenderTexture::Temporary(shot.size, RenderTexture::Depth::Buffer);
     photoCamera->Render();
-    return std::exchange(photoCamera->target, nullptr)->Read();
+    const Shared<RenderTexture> photo = std::exchange(photoCamera->target, nullptr);
+    if (!shot.IsOpaque())
+        return Texture::Create(photo->Read());
+    if (shot.development == Development::AtEndOfFrame)
+        Tasks::Start(DevelopAtEndOfFrame(photo, shot.picture));
+    else
+        Develop(photo, shot.picture);
+    return shot.picture;
 }

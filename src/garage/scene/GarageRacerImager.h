@@ -11,6 +11,9 @@ class RacerPresenter;
 
 /// Photographs racers for lists and popups. Each picture is taken by a copy of an imager template, far above the scene,
 /// that lives only for the shot. Sizes are interface units; a picture has twice as many pixels each way.
+///
+/// An opaque picture stays on the graphics device, where it was developed, and has no copy in memory; one cached under
+/// a context that has closed since is taken again when it is next asked for. A transparent one is read back.
 class GarageRacerImager final : public Component {
 public:
     /// The size of the pictures that LoadCache prepares.
@@ -30,19 +33,30 @@ public:
     static void LoadCache(Action next);
 
 private:
+    /// When an opaque shot is copied into its picture. The copy waits until the device has drawn the shot, which by the
+    /// end of the frame it has done meanwhile; that is only for a picture that nothing shows before then.
+    enum class Development { AtOnce, AtEndOfFrame };
+
     struct Shot {
         int racerId = 0;
         const RacerCustomData& custom;
         Vec2i size;
         int cameraId = 0;
         bool hideShadow = false;
-        bool opaque = false;
+        /// Where an opaque shot is developed; a transparent one has none.
+        Shared<RenderTexture> picture;
+        Development development = Development::AtOnce;
+
+        bool IsOpaque() const { return picture != nullptr; }
     };
 
-    static Shared<Sprite> Photograph(const Shot& shot);
+    static Shared<Sprite> GetImageOpaque(int racerId, const RacerCustomData& custom, Vec2i size,
+                                         Development development);
+    static Task CacheThumbnails(Action next);
+    static Shared<Texture> Photograph(const Shot& shot);
     Shared<Texture> TakeAShot(const Shot& shot);
     void PoseRacer(const Shot& shot);
-    Pixels Expose(const Shot& shot);
+    Shared<Texture> Expose(const Shot& shot);
 
     Ref<Camera> photoCamera;
     /// Its children are the poses of the camera.
