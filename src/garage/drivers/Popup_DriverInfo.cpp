@@ -11,7 +11,7 @@
 #include "garage/rewards/Popup_Rewards.h"
 #include "garage/scene/GarageRacerImager.h"
 #include "garage/shop/Checkout.h"
-#include "ui/localization/LocalKit.h"
+#include "menus/story/PlayerName.h"
 #include "ui/localization/TextEx.h"
 
 namespace {
@@ -21,9 +21,8 @@ std::string DialogOf(const StoryCharacter& character, const DriversLogic::Driver
     const std::string mostCoins = Format("{0:#,0}", std::int64_t{driver.perHours} * DriversLogic::MostHours);
     std::string dialog = Text::Replace(character.FirstDialog(), "{0}", mostCoins);
     dialog = Text::Replace(dialog, "^", GlobalFactory::Characters::Load(0)->NickName());
-    // A Persian label shapes its whole text, name included. The name comes last, so that nothing in it is replaced.
-    const std::string name = Profile::Name();
-    return Text::Replace(dialog, "@", Halvik::Localization::LocalKit::IsRtl() ? name : CoreEx::Persian(name, true));
+    // The name comes last, so that nothing in it is replaced.
+    return PlayerName::Into(dialog);
 }
 
 } // namespace
