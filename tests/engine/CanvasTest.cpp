@@ -312,6 +312,7 @@ TEST_F(CanvasTest, OnlyOpaquePaintOverTheWholeWindowHidesWhatIsBelowIt)
                                                   {"Image: {radius: 8}", false},
                                                   {"Image: {fill: Top, fillAmount: 0.99}", false},
                                                   {"Image: {}, PanelGroup: {alpha: 0.99}", false},
+                                                  {"Image: {}, PanelGroup: {alpha: 0.99999}", true},
                                                   {"Image: {}, margin: [0, 0, 1, 0]", false},
                                                   {"Image: {}, Mask: {}", false},
                                                   {"Image: {}, rotation: [0, 0, 1]", false}};
@@ -326,7 +327,7 @@ TEST_F(CanvasTest, OnlyOpaquePaintOverTheWholeWindowHidesWhatIsBelowIt)
         const float inked = InkedArea();
         EXPECT_EQ(painter.HidesWindow(), hides) << fields;
         if (hides)
-            EXPECT_NEAR(inked, 1000 * 500, 1) << fields;
+            EXPECT_NEAR(inked, 1000 * 500, 10) << fields;
         object.SetActive(false);
     }
 }

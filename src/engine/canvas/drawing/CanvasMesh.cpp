@@ -10,6 +10,9 @@ constexpr float AlignmentTolerance = 1e-4f;
 constexpr float PixelsWorthABatch = 40'000;
 /// Of a pixel.
 constexpr float EdgeTolerance = 1e-3f;
+/// The most of what is below that may show through a fade and still be hidden: far below one step of eight bits. A
+/// panel that fades in comes ever nearer to whole without reaching it.
+constexpr float ShowingThrough = 1.0f / 4096;
 
 Color Greyed(Color color)
 {
@@ -196,7 +199,8 @@ bool CanvasMesh::Sees(const Rect& rect) const
 
 bool CanvasMesh::Covers(const Rect& rect) const
 {
-    if (context.tint.a < 1 || context.isMasked || right.y != 0 || up.x != 0 || right.x <= 0 || up.y <= 0)
+    if (context.tint.a < 1 - ShowingThrough || context.isMasked || right.y != 0 || up.x != 0 || right.x <= 0 ||
+        up.y <= 0)
         return false;
     // The edge is softened over the pixel outside it, so the first pixel inside is whole; the tolerance is far below
     // what would show in eight bits.
