@@ -122,8 +122,7 @@ void Runtime::Simulate()
 
 void Runtime::Draw()
 {
-    RunLogged(Graphics::RenderCameras);
-    RunLogged(Canvas::RenderAll);
+    RunLogged(Canvas::RenderFrame);
 }
 
 void Runtime::WaitForNextFrame(double frameStart) const

@@ -20,10 +20,7 @@ Pixels CaptureEnlarged(int scale)
 {
     const Vec2i size = Screen::Size();
     Resize(size * Clamp(scale, 1, std::max(1, LongestSide / std::max(size.x, size.y))));
-    Pixels pixels = Graphics::Capture([] {
-        Graphics::RenderCameras();
-        Canvas::RenderAll();
-    });
+    Pixels pixels = Graphics::Capture(Canvas::RenderFrame);
     Resize(size);
     return pixels;
 }

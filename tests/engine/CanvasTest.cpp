@@ -13,6 +13,7 @@
 #include "engine/device/Screen.h"
 
 #include <gmock/gmock.h>
+#include <stb/stb_image_write.h>
 
 namespace {
 
@@ -290,6 +291,43 @@ TEST_F(CanvasTest, BoxesCoverWhatTheirShapesFillsAndMasksLeave)
         SceneObject& object = driver.Find("Root").Child(index++);
         object.SetActive(true);
         EXPECT_NEAR(InkedArea(), area, area / 100) << fields;
+        object.SetActive(false);
+    }
+}
+
+TEST_F(CanvasTest, OnlyOpaquePaintOverTheWholeWindowHidesWhatIsBelowIt)
+{
+    const std::string white(4 * 4 * 3, '\xff');
+    std::string jpeg;
+    stbi_write_jpg_to_func([](void* bytes, void* data,
+                              int size) { static_cast<std::string*>(bytes)->append(static_cast<char*>(data), size); },
+                           &jpeg, 4, 4, 3, white.data(), 90);
+    Files::Write(content.Path() + "/Opaque.jpg", jpeg);
+    Files::Write(content.Path() + "/Plain.png", Pixels::Filled({4, 4}, Color::White).EncodePng());
+    const std::pair<const char*, bool> cases[] = {{"Image: {}", true},
+                                                  {"Image: {sprite: Opaque, fit: Cover}", true},
+                                                  {"Image: {sprite: Plain}", false},
+                                                  {"Image: {color: '#fffffffe'}", false},
+                                                  {"Image: {gradient: ['#ffffff', '#ffffff80']}", false},
+                                                  {"Image: {radius: 8}", false},
+                                                  {"Image: {fill: Top, fillAmount: 0.99}", false},
+                                                  {"Image: {}, PanelGroup: {alpha: 0.99}", false},
+                                                  {"Image: {}, PanelGroup: {alpha: 0.99999}", true},
+                                                  {"Image: {}, margin: [0, 0, 1, 0]", false},
+                                                  {"Image: {}, Mask: {}", false},
+                                                  {"Image: {}, rotation: [0, 0, 1]", false}};
+    std::string children = "\n  - {name: Below, size: [100, 100], Image: {}}";
+    for (const auto& [fields, hides] : cases)
+        children += fmt::format("\n  - {{name: Case, active: false, anchor: stretch, {}}}", fields);
+    Show(children);
+
+    for (int index = 1; const auto& [fields, hides] : cases) {
+        SceneObject& object = driver.Find("Root").Child(index++);
+        object.SetActive(true);
+        const float inked = InkedArea();
+        EXPECT_EQ(painter.HidesWindow(), hides) << fields;
+        if (hides)
+            EXPECT_NEAR(inked, 1000 * 500, 10) << fields;
         object.SetActive(false);
     }
 }

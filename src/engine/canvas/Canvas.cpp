@@ -31,11 +31,32 @@ void Canvas::UpdateLayouts()
     LayoutDriver::UpdateAll();
 }
 
-void Canvas::RenderAll()
+namespace {
+
+CanvasPainter& Painter()
 {
     static auto* painter = new CanvasPainter;
-    if (Graphics::IsOpen())
-        painter->Draw();
+    return *painter;
+}
+
+} // namespace
+
+void Canvas::RenderAll()
+{
+    if (!Graphics::IsOpen())
+        return;
+    Painter().Build();
+    Painter().Draw();
+}
+
+void Canvas::RenderFrame()
+{
+    if (!Graphics::IsOpen())
+        return;
+    Painter().Build();
+    // The interface is still drawn when a camera fails.
+    RunLogged([] { Graphics::RenderCameras(Painter().HidesWindow()); });
+    Painter().Draw();
 }
 
 const std::vector<Canvas*>& Canvas::InOrder()

@@ -18,7 +18,11 @@ public:
     /// Fits the root canvases to the window and brings every layout up to date. Code that needs fresh sizes calls it
     /// too.
     static void UpdateLayouts();
+    /// Draws the interface over what is in the window.
     static void RenderAll();
+    /// Renders the cameras and then the interface. Those drawing into the window are skipped when the interface hides
+    /// it wholly.
+    static void RenderFrame();
 
     /// The enabled canvases, the hindmost first. The list is good until the next call.
     static const std::vector<Canvas*>& InOrder();

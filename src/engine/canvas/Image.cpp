@@ -43,8 +43,11 @@ void Image::BuildMesh(CanvasMesh& mesh)
 
     const Vec2 corner = mesh.Snapped(exact.min);
     Box box = BoxOver({corner, glm::max(mesh.Snapped(exact.max), corner + 1 / mesh.Density())});
-    if (fillAmount >= 1)
+    if (fillAmount >= 1) {
+        if (IsOpaque() && mesh.Covers(box.rect))
+            mesh.HideWindow();
         return Draw(mesh, box);
+    }
     if (fill == Fill::Radial)
         return DrawRadially(mesh, box);
 
@@ -67,6 +70,12 @@ Rect Image::ShownRect() const
         return rect;
     const Vec2 scale = rect.Size() / sprite->Size();
     return Around(rect.Center(), sprite->Size() * std::min(scale.x, scale.y));
+}
+
+bool Image::IsOpaque() const
+{
+    const bool isPlain = fit != Fit::Sliced && fit != Fit::Tiled && radius == Vec4{} && skew == 0;
+    return isPlain && color.a * gradient[0].a * gradient[1].a >= 1 && (!sprite || sprite->texture->IsOpaque());
 }
 
 Box Image::BoxOver(const Rect& rect) const

@@ -42,6 +42,8 @@ public:
 
 private:
     Rect ShownRect() const;
+    /// Whether it lets nothing through anywhere in its rectangle.
+    bool IsOpaque() const;
     Box BoxOver(const Rect& rect) const;
     void DrawRadially(CanvasMesh& mesh, const Box& box) const;
     void Draw(CanvasMesh& mesh, Box box) const;

@@ -19,8 +19,9 @@ bool IsOpen();
 /// Whether the device is a processor pretending, on which multisampling and anisotropy cost too much.
 bool IsSoftware();
 
-/// Renders every enabled camera, at Screen::RenderSize, and leaves the window as the target for the canvas.
-void RenderCameras();
+/// Renders every enabled camera, at Screen::RenderSize, and leaves the window as the target for the canvas. When what
+/// is drawn next will hide the whole window, the cameras that draw into it are skipped and it is only cleared.
+void RenderCameras(bool isWindowHidden = false);
 /// Compiles and uploads what the objects of the scene need, inactive ones too, so that no later frame has to.
 void WarmUp();
 /// The same for one pass of one material with its present keywords.

@@ -76,6 +76,7 @@ void Texture::Write(Vec2i corner, const Pixels& pixels)
         encoded = {};
     }
     decoded.Paste(corner, pixels);
+    isOpaque = false;
     if (image)
         image.Write(corner, pixels.size, pixels.rgba.data());
 }
@@ -97,6 +98,7 @@ Pixels Texture::Read() const
 bool Texture::ReadFile(const std::string& path)
 {
     auto bytes = Resources::ReadFile(path + ".png");
+    isOpaque = !bytes;
     if (!bytes)
         bytes = Resources::ReadFile(path + ".jpg");
     if (!bytes)

@@ -25,6 +25,8 @@ public:
     void SetSampling(Filter filter, Wrap wrap);
     /// Says that alpha is coverage and not data, so that the edges may be bled (see Pixels::BleedEdges).
     void MarkAsCutOut();
+    /// Whether every pixel is known to be opaque, as those of a JPEG are.
+    bool IsOpaque() const { return isOpaque; }
     /// Overwrites a part, as an atlas does.
     void Write(Vec2i corner, const Pixels& pixels);
     /// For a render texture this waits for the device; headless, it is transparent black.
@@ -47,6 +49,7 @@ private:
     std::string encoded;
     Pixels decoded;
     bool isCutOut = false;
+    bool isOpaque = false;
 };
 
 /// A texture that cameras and Graphics::Blit draw into. Shaders see its colour premultiplied by its alpha.

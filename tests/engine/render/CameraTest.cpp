@@ -145,6 +145,18 @@ TEST_P(Cameras, LetAHookDivertThem)
     EXPECT_THAT(diverter.buffer->Read().At({}), Looks(Color::Green));
 }
 
+TEST_P(Cameras, LeaveAWindowThatWillBeHiddenButStillTakePhotographs)
+{
+    AddQuad({0, 0, 1}, Paint(Color::Red));
+    auto& photographer = Add<Camera>();
+    photographer.fieldOfView = 90;
+    photographer.target = RenderTexture::Create({16, 16}, RenderTexture::Depth::Buffer);
+    Graphics::RenderCameras(true);
+    EXPECT_THAT(Graphics::ReadScreen().At(Size / 2), Looks(Color::Black));
+    EXPECT_THAT(photographer.target->Read().At({8, 8}), Looks(Color::Red));
+    EXPECT_THAT(See(), Looks(Color::Red));
+}
+
 TEST_P(Cameras, ShowDebugLinesForOneFrame)
 {
     constexpr float PixelCenter = 1.0f / Size.y;

@@ -8,6 +8,11 @@ namespace {
 constexpr float SmallestDensity = 0.01f;
 constexpr float AlignmentTolerance = 1e-4f;
 constexpr float PixelsWorthABatch = 40'000;
+/// Of a pixel.
+constexpr float EdgeTolerance = 1e-3f;
+/// The most of what is below that may show through a fade and still be hidden: far below one step of eight bits. A
+/// panel that fades in comes ever nearer to whole without reaching it.
+constexpr float ShowingThrough = 1.0f / 4096;
 
 Color Greyed(Color color)
 {
@@ -30,6 +35,7 @@ void CanvasMesh::Clear()
         batch.indices.clear();
     }
     batchCount = 0;
+    hidesWindow = false;
 }
 
 bool CanvasMesh::BeginGraphic(const Mat4& localToWindow, const Context& newContext)
@@ -189,6 +195,26 @@ bool CanvasMesh::Sees(const Rect& rect) const
     const Vec2 centre = ToWindow(rect.Center());
     const Vec2 reach = (glm::abs(right) * rect.Width() + glm::abs(up) * rect.Height()) / 2.0f;
     return context.clip.Overlaps({centre - reach, centre + reach});
+}
+
+bool CanvasMesh::Covers(const Rect& rect) const
+{
+    if (context.tint.a < 1 - ShowingThrough || context.isMasked || right.y != 0 || up.x != 0 || right.x <= 0 ||
+        up.y <= 0)
+        return false;
+    // The edge is softened over the pixel outside it, so the first pixel inside is whole; the tolerance is far below
+    // what would show in eight bits.
+    const Vec2 low = ToWindow(rect.min) - EdgeTolerance;
+    const Vec2 high = ToWindow(rect.max) + EdgeTolerance;
+    const Rect& window = context.clip;
+    return low.x <= window.min.x && low.y <= window.min.y && high.x >= window.max.x && high.y >= window.max.y;
+}
+
+void CanvasMesh::HideWindow()
+{
+    Clear();
+    hidesWindow = true;
+    SetTexture(nullptr);
 }
 
 Vec2 CanvasMesh::Snapped(Vec2 point) const

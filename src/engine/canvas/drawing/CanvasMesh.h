@@ -63,6 +63,13 @@ public:
 
     /// Whether any of the rectangle can be seen.
     bool Sees(const Rect& rect) const;
+    /// Whether the rectangle, upright, unfaded and with no mask cutting it, spans the whole window: if it is opaque
+    /// too, it hides all below it.
+    bool Covers(const Rect& rect) const;
+    /// Says, before it adds anything, that the graphic hides the whole window: what came before it is dropped, and
+    /// the cameras need not draw there.
+    void HideWindow();
+    bool HidesWindow() const { return hidesWindow; }
     /// Pixels to one of the graphic's units.
     float Density() const { return density; }
     /// The same in coarse steps, so that what is rasterised lasts through an animation of the scale.
@@ -107,6 +114,7 @@ private:
     bool isAligned = false;
     std::array<Cut, MostCuts> cuts{};
     std::size_t cutCount = 0;
+    bool hidesWindow = false;
 };
 
 } // namespace Engine

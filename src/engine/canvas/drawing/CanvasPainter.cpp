@@ -100,7 +100,7 @@ void CanvasPainter::Draw()
     Graphics::SetViewProjection({}, Orthographic(0, size.x, 0, size.y, -1, 1));
 
     std::size_t used = 0;
-    for (const CanvasMesh::Batch& batch : Build()) {
+    for (const CanvasMesh::Batch& batch : mesh.Batches()) {
         if (batch.indices.empty())
             continue;
         if (used == deviceMeshes.size())

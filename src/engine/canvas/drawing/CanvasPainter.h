@@ -12,6 +12,9 @@ class CanvasPainter {
 public:
     /// Needs no graphics device. The batches are good until the next call.
     std::span<const CanvasMesh::Batch> Build();
+    /// Whether what was built hides the whole window.
+    bool HidesWindow() const { return mesh.HidesWindow(); }
+    /// Draws what was built last.
     void Draw();
 
 private:

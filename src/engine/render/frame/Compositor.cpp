@@ -94,7 +94,7 @@ Picture BufferFor(Cameras cameras)
 /// The cameras of one frame, or one camera on request.
 class Composition {
 public:
-    explicit Composition(Cameras cameras) : cameras{cameras} {}
+    Composition(Cameras cameras, bool isWindowHidden) : cameras{cameras}, isWindowHidden{isWindowHidden} {}
 
     /// Answers whether anything reached the window.
     bool Render()
@@ -110,6 +110,8 @@ public:
 private:
     void RenderCamera(const Camera& camera)
     {
+        if (isWindowHidden && !camera.target)
+            return;
         camera.Owner().Notify<ICameraHooks>([](ICameraHooks& hooks) { hooks.OnPreCull(); });
         camera.Owner().Notify<ICameraHooks>([](ICameraHooks& hooks) { hooks.OnPreRender(); });
         if (camera.target)
@@ -131,6 +133,7 @@ private:
     }
 
     Cameras cameras;
+    bool isWindowHidden;
     /// Where the screen's picture is so far; null is the window itself.
     Picture screen;
     bool isScreenBegun = false;
@@ -156,7 +159,7 @@ void BeginFrame()
 
 } // namespace
 
-void Graphics::RenderCameras()
+void Graphics::RenderCameras(bool isWindowHidden)
 {
     if (!IsOpen())
         return;
@@ -168,7 +171,7 @@ void Graphics::RenderCameras()
         for (ReflectionProbe* probe : Enabled<ReflectionProbe>::All())
             probe->RenderDueFaces(*cameras.back());
 
-    const bool isCovered = Composition{cameras}.Render();
+    const bool isCovered = Composition{cameras, isWindowHidden}.Render();
     SetTarget(nullptr);
     if (!isCovered)
         Clear(Color::Black);
@@ -180,7 +183,7 @@ void Compositor::RenderAlone(Camera& camera)
         return;
     const Picture previous = Graphics::Target();
     const Ref<Camera> alone[] = {camera};
-    Composition{alone}.Render();
+    Composition{alone, false}.Render();
     Graphics::SetTarget(previous);
 }
 
