@@ -203,6 +203,12 @@ Pixels Capture(void (*drawFrame)())
     return pixels;
 }
 
+void EndFrame()
+{
+    if (state)
+        Gl::EndFrame();
+}
+
 Statistics FrameStatistics()
 {
     return state ? Statistics{state->statistics.draws, state->statistics.triangles, Gl::Handle::Count()} : Statistics{};
