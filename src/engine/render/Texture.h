@@ -27,6 +27,11 @@ public:
     void MarkAsCutOut();
     /// Overwrites a part, as an atlas does.
     void Write(Vec2i corner, const Pixels& pixels);
+    /// Once on the device, the pixels are kept there alone, which suits a large texture that is written often. Closing
+    /// the context then loses them, which HasLostPixels tells, and Read no longer sees them; the next upload starts
+    /// transparent.
+    void KeepOnlyOnDevice() { isOnlyOnDevice = true; }
+    bool HasLostPixels() const { return isOnlyOnDevice && !image && decoded.rgba.empty() && encoded.empty(); }
     /// For a render texture this waits for the device; headless, it is transparent black.
     virtual Pixels Read() const;
 
@@ -47,6 +52,7 @@ private:
     std::string encoded;
     Pixels decoded;
     bool isCutOut = false;
+    bool isOnlyOnDevice = false;
 };
 
 /// A texture that cameras and Graphics::Blit draw into. Shaders see its colour premultiplied by its alpha.

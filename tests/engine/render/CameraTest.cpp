@@ -258,4 +258,27 @@ TEST_F(Shaders, SeeWhatIsWrittenIntoATextureAlsoUnderTheNextWindow)
     EXPECT_THAT(See({0.25f, 0.25f}), Looks(Color::Red));
 }
 
+TEST_F(Shaders, KeepPixelsOnTheDeviceAloneWhenAskedAndTellWhenTheyAreLost)
+{
+    const auto texture = Texture::Create(Pixels::Filled({2, 2}, Color::Red));
+    texture->SetSampling(Texture::Filter::Nearest, Texture::Wrap::Clamp);
+    texture->KeepOnlyOnDevice();
+    AddQuad({0, 0, 1}, Paint(Color::White)).GetMaterial()->SetMainTexture(texture);
+    texture->Write({1, 0}, Pixels::Filled({1, 1}, Color::Blue));
+    Open();
+    EXPECT_THAT(See({0.25f, -0.25f}), Looks(Color::Blue));
+    texture->Write({1, 1}, Pixels::Filled({1, 1}, Color::Green));
+    EXPECT_THAT(See({0.25f, 0.25f}), Looks(Color::Green));
+    EXPECT_THAT(See({-0.25f, 0.25f}), Looks(Color::Red));
+    EXPECT_FALSE(texture->HasLostPixels());
+    EXPECT_EQ(texture->Read().rgba, Pixels::Filled({2, 2}, Color::Clear).rgba);
+
+    Graphics::Close();
+    EXPECT_TRUE(texture->HasLostPixels());
+    Open();
+    texture->Write({0, 0}, Pixels::Filled({1, 1}, Color::Blue));
+    EXPECT_FALSE(texture->HasLostPixels());
+    EXPECT_THAT(See({-0.25f, -0.25f}), Looks(Color::Blue));
+}
+
 } // namespace
