@@ -82,8 +82,10 @@ void Runtime::Frame(Drawing drawing)
     if (draws)
         Draw();
     Tasks::Resume(Wait::Phase::EndOfFrame);
-    if (draws)
+    if (draws) {
         window->Present();
+        Graphics::EndFrame();
+    }
     World::Get().EndFrame();
     Preferences::SaveWhenDue();
 }

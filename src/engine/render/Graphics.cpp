@@ -21,7 +21,7 @@ struct State {
 
     Mesh cover;
     Shared<Material> copyMaterial;
-    std::vector<Vertex> lineVertices;
+    std::vector<Gl::PackedVertex> lineVertices;
     Gl::Geometry lines;
 };
 
@@ -154,9 +154,9 @@ void DrawLines(std::span<const Vec3> points, Color color, const Material& materi
         return;
     state->lineVertices.clear();
     for (const Vec3& point : points)
-        state->lineVertices.push_back({.position = point, .color = color});
+        state->lineVertices.emplace_back(Vertex{.position = point, .color = color});
     Gl::SetRaster(RasterOf(material, state->testsDepth), false);
-    state->lines.Upload(state->lineVertices, {});
+    state->lines.Upload(state->lineVertices, std::span<const std::uint16_t>{});
     state->lines.DrawLines(static_cast<int>(points.size()));
 }
 
@@ -201,6 +201,12 @@ Pixels Capture(void (*drawFrame)())
     state->standIn = nullptr;
     SetTarget(nullptr);
     return pixels;
+}
+
+void EndFrame()
+{
+    if (state)
+        Gl::EndFrame();
 }
 
 Statistics FrameStatistics()

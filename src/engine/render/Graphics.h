@@ -52,6 +52,9 @@ Pixels ReadScreen();
 /// What the function draws to the window, which is left as it is. Screen::Size may exceed the window's for this.
 Pixels Capture(void (*drawFrame)());
 
+/// After the window is shown: keeps the device from falling more than two frames behind.
+void EndFrame();
+
 /// A line in the world, seen in this frame only.
 void DebugLine(Vec3 from, Vec3 to, Color color);
 

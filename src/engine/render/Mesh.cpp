@@ -50,19 +50,31 @@ HALVIK_RESOURCE_LOADER(Mesh, LoadMesh)
 void Mesh::Set(std::span<const Vertex> newVertices, std::span<const std::uint32_t> newIndices,
                std::span<const std::uint32_t> newPartEnds)
 {
-    vertices.assign(newVertices.begin(), newVertices.end());
-    indices.assign(newIndices.begin(), newIndices.end());
+    vertices.clear();
+    vertices.reserve(newVertices.size());
+    for (const Vertex& vertex : newVertices)
+        vertices.emplace_back(vertex);
+    shortIndices.clear();
+    longIndices.clear();
+    if (newVertices.size() <= std::size_t{UINT16_MAX} + 1)
+        shortIndices.assign(newIndices.begin(), newIndices.end());
+    else
+        longIndices.assign(newIndices.begin(), newIndices.end());
     partEnds.assign(newPartEnds.begin(), newPartEnds.end());
     if (partEnds.empty())
-        partEnds.push_back(indices.size());
-    bounds = BoundsOf(vertices);
+        partEnds.push_back(newIndices.size());
+    bounds = BoundsOf(newVertices);
     isUploaded = false;
 }
 
 int Mesh::Submit(int part) const
 {
-    if (!std::exchange(isUploaded, true) || !geometry)
-        geometry.Upload(vertices, indices);
+    if (!std::exchange(isUploaded, true) || !geometry) {
+        if (shortIndices.empty())
+            geometry.Upload(vertices, longIndices);
+        else
+            geometry.Upload(vertices, shortIndices);
+    }
     const std::uint32_t first = part > 0 ? partEnds.at(part - 1) : 0;
     const std::uint32_t count = partEnds.at(part) - first;
     geometry.DrawTriangles(first, count);

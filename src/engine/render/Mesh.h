@@ -18,17 +18,26 @@ public:
              std::span<const std::uint32_t> newPartEnds = {});
 
     int PartCount() const { return static_cast<int>(partEnds.size()); }
-    int TriangleCount() const { return static_cast<int>(indices.size() / 3); }
+    int TriangleCount() const { return static_cast<int>(IndexCount() / 3); }
     const Bounds& LocalBounds() const { return bounds; }
-    std::span<const Vertex> Vertices() const { return vertices; }
-    std::span<const std::uint32_t> Indices() const { return indices; }
+    /// As stored, which is to the precision of Gl::PackedVertex.
+    Vertex VertexAt(std::size_t index) const { return vertices.at(index).Unpacked(); }
+    std::uint32_t IndexAt(std::size_t index) const
+    {
+        return shortIndices.empty() ? longIndices.at(index) : shortIndices.at(index);
+    }
 
     /// For the renderer: sends a part to the device under whatever state is set, and answers its triangle count.
     int Submit(int part) const;
 
 private:
-    std::vector<Vertex> vertices;
-    std::vector<std::uint32_t> indices;
+    std::size_t IndexCount() const { return shortIndices.size() + longIndices.size(); }
+
+    /// Kept, so that the device can be given them again when its context is made anew.
+    std::vector<Gl::PackedVertex> vertices;
+    /// One of these is empty.
+    std::vector<std::uint16_t> shortIndices;
+    std::vector<std::uint32_t> longIndices;
     std::vector<std::uint32_t> partEnds;
     Bounds bounds;
     mutable Gl::Geometry geometry;

@@ -71,6 +71,11 @@ void Texture::MarkAsCutOut()
 
 void Texture::Write(Vec2i corner, const Pixels& pixels)
 {
+    if (isOnlyOnDevice && image) {
+        decoded = {};
+        image.Write(corner, pixels.size, pixels.rgba.data());
+        return;
+    }
     if (decoded.rgba.empty()) {
         decoded = Texture::Read();
         encoded = {};

@@ -29,6 +29,11 @@ public:
     bool IsOpaque() const { return isOpaque; }
     /// Overwrites a part, as an atlas does.
     void Write(Vec2i corner, const Pixels& pixels);
+    /// Once on the device, the pixels are kept there alone, which suits a large texture that is written often. Closing
+    /// the context then loses them, which HasLostPixels tells, and Read no longer sees them; the next upload starts
+    /// transparent.
+    void KeepOnlyOnDevice() { isOnlyOnDevice = true; }
+    bool HasLostPixels() const { return isOnlyOnDevice && !image && decoded.rgba.empty() && encoded.empty(); }
     /// For a render texture this waits for the device; headless, it is transparent black.
     virtual Pixels Read() const;
 
@@ -50,6 +55,7 @@ private:
     Pixels decoded;
     bool isCutOut = false;
     bool isOpaque = false;
+    bool isOnlyOnDevice = false;
 };
 
 /// A texture that cameras and Graphics::Blit draw into. Shaders see its colour premultiplied by its alpha.

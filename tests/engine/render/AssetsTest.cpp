@@ -80,10 +80,10 @@ TEST_F(RenderAssets, MeshesChangeHandednessAndKeepFacingTheSameWay)
 
     EXPECT_EQ(mesh->PartCount(), 2);
     EXPECT_EQ(mesh->LocalBounds().Min(), Vec3(-2, 0, 0));
-    const auto corner = [&](int index) { return mesh->Vertices()[mesh->Indices()[index]].position; };
+    const auto corner = [&](int index) { return mesh->VertexAt(mesh->IndexAt(index)).position; };
     EXPECT_GT(cross(corner(4) - corner(3), corner(5) - corner(3)).z, 0);
-    EXPECT_EQ(mesh->Vertices()[1].normal, -Axis::Forward);
-    EXPECT_EQ(mesh->Vertices()[2].normal, -Axis::Right);
+    EXPECT_EQ(mesh->VertexAt(1).normal, -Axis::Forward);
+    EXPECT_EQ(mesh->VertexAt(2).normal, -Axis::Right);
 
     const int filesRead = Resources::FilesRead();
     EXPECT_TRUE(Resources::Load<Mesh>("Fish"));

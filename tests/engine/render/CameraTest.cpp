@@ -215,6 +215,36 @@ TEST_F(Shaders, TakeTheMaterialsValueThenTheDefaultThenTheGlobal)
     EXPECT_EQ(Shader::VariantsCompiled(), compiled + 1);
 }
 
+TEST_F(Shaders, ReadEveryAttributeOfSmallAndOfLargeMeshes)
+{
+    Open();
+    const auto material = Compile("{cull: none}", R"(
+        out vec3 v;
+        void main() {
+            v = vec3(aColor.r * 0.25, aUv.y, aNormal.y);
+            gl_Position = uViewProjection * uModel * vec4(aPosition, 1.0);
+        })",
+                                  "in vec3 v; void main() { oColor = vec4(v, 1.0); }");
+    auto& renderer = Add<MeshRenderer>();
+    renderer.SetSharedMaterial(material);
+    // The larger needs indices past 16 bits; its other vertices are never drawn.
+    for (const std::uint32_t count : {3, 70'000}) {
+        SCOPED_TRACE(count);
+        std::vector<Vertex> vertices(count);
+        const Vertex corner{.normal = Normalized({1, 2, -2}), .uv = {0.25f, 0.75f}, .color = {2, 1, 1, 1}};
+        const std::array corners{Vec3{-3, -3, 1}, Vec3{-3, 9, 1}, Vec3{9, -3, 1}};
+        for (std::uint32_t index = count - 3; const Vec3& position : corners) {
+            vertices[index] = corner;
+            vertices[index++].position = position;
+        }
+        auto mesh = std::make_shared<Mesh>();
+        mesh->Set(vertices, std::array{count - 3, count - 2, count - 1});
+        renderer.mesh = mesh;
+        EXPECT_THAT(See(), Looks(Color{0.5f, 0.75f, 2.0f / 3}));
+        EXPECT_EQ(mesh->IndexAt(2), count - 1);
+    }
+}
+
 TEST_F(Shaders, ReportAnErrorOnceWithItsFileAndLine)
 {
     Open();
@@ -238,6 +268,29 @@ TEST_F(Shaders, SeeWhatIsWrittenIntoATextureAlsoUnderTheNextWindow)
     Open();
     EXPECT_THAT(See({0.25f, -0.25f}), Looks(Color::Blue));
     EXPECT_THAT(See({0.25f, 0.25f}), Looks(Color::Red));
+}
+
+TEST_F(Shaders, KeepPixelsOnTheDeviceAloneWhenAskedAndTellWhenTheyAreLost)
+{
+    const auto texture = Texture::Create(Pixels::Filled({2, 2}, Color::Red));
+    texture->SetSampling(Texture::Filter::Nearest, Texture::Wrap::Clamp);
+    texture->KeepOnlyOnDevice();
+    AddQuad({0, 0, 1}, Paint(Color::White)).GetMaterial()->SetMainTexture(texture);
+    texture->Write({1, 0}, Pixels::Filled({1, 1}, Color::Blue));
+    Open();
+    EXPECT_THAT(See({0.25f, -0.25f}), Looks(Color::Blue));
+    texture->Write({1, 1}, Pixels::Filled({1, 1}, Color::Green));
+    EXPECT_THAT(See({0.25f, 0.25f}), Looks(Color::Green));
+    EXPECT_THAT(See({-0.25f, 0.25f}), Looks(Color::Red));
+    EXPECT_FALSE(texture->HasLostPixels());
+    EXPECT_EQ(texture->Read().rgba, Pixels::Filled({2, 2}, Color::Clear).rgba);
+
+    Graphics::Close();
+    EXPECT_TRUE(texture->HasLostPixels());
+    Open();
+    texture->Write({0, 0}, Pixels::Filled({1, 1}, Color::Blue));
+    EXPECT_FALSE(texture->HasLostPixels());
+    EXPECT_THAT(See({-0.25f, -0.25f}), Looks(Color::Blue));
 }
 
 } // namespace

@@ -74,6 +74,7 @@ std::size_t Atlas::KeyHash::operator()(const Key& key) const
 Atlas::Atlas() : texture{Texture::Create(Pixels::Filled(Vec2i{Side}, Color::Clear))}
 {
     texture->SetSampling(Texture::Filter::Bilinear, Texture::Wrap::Clamp);
+    texture->KeepOnlyOnDevice();
     Clear();
 }
 

@@ -45,6 +45,9 @@ float AlphaAbove(const SceneObject& object)
 
 std::span<const CanvasMesh::Batch> CanvasPainter::Build()
 {
+    // A new context holds nothing of what the atlas wrote under the one before.
+    if (Atlas::Get().GetTexture()->HasLostPixels())
+        Atlas::Get().Clear();
     BuildCanvases();
     if (Atlas::Get().HasOverflowed()) {
         Atlas::Get().Clear();

@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <array>
+#include <deque>
 #include <utility>
 
 inline namespace Engine {
@@ -18,6 +19,9 @@ namespace {
 constexpr int MostSamples = 4;
 constexpr float MostAnisotropy = 8;
 constexpr unsigned Unknown = ~0u;
+/// A software device queues without limit, holding each frame's commands and buffers, and a real one has a limit of
+/// its own; two frames keep both busy.
+constexpr std::size_t FramesAhead = 2;
 constexpr std::string_view SoftwareRenderers[] = {"llvmpipe", "softpipe", "swrast", "software", "swiftshader", "noop"};
 
 /// Starts as a fresh context does.
@@ -33,6 +37,7 @@ struct State {
     bool depthTest = false;
     bool depthWrite = true;
     bool isScissored = false;
+    std::deque<GLsync> framesInFlight;
 };
 
 State current;
@@ -130,6 +135,8 @@ void Open(bool treatAsHardware)
 
 void Close()
 {
+    for (GLsync fence : current.framesInFlight)
+        glDeleteSync(fence);
     Handle::AbandonAll();
     current = {};
 }
@@ -217,6 +224,17 @@ void Clear(const std::optional<Color>& color)
 void ReadPixels(Vec2i size, std::uint8_t* rgba)
 {
     glReadPixels(0, 0, size.x, size.y, GL_RGBA, GL_UNSIGNED_BYTE, rgba);
+}
+
+void EndFrame()
+{
+    auto& fences = current.framesInFlight;
+    if (fences.size() == FramesAhead) {
+        glClientWaitSync(fences.front(), GL_SYNC_FLUSH_COMMANDS_BIT, GL_TIMEOUT_IGNORED);
+        glDeleteSync(fences.front());
+        fences.pop_front();
+    }
+    fences.push_back(glFenceSync(GL_SYNC_GPU_COMMANDS_COMPLETE, 0));
 }
 
 } // namespace Gl

@@ -52,6 +52,8 @@ void SetRaster(const RasterState& state, bool isMirrored);
 void Clear(const std::optional<Color>& color);
 /// From the lower left of the bound target.
 void ReadPixels(Vec2i size, std::uint8_t* rgba);
+/// Marks the end of a frame's commands, and waits while the device is more than two frames behind.
+void EndFrame();
 
 } // namespace Gl
 } // namespace Engine

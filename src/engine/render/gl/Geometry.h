@@ -8,22 +8,38 @@
 inline namespace Engine {
 namespace Gl {
 
-/// Vertices and indices on the device.
+/// A vertex as the device holds it, in two thirds of the room: the normal to about a thousandth, and the colour in
+/// half floats, which keep what lies past one.
+struct PackedVertex {
+    PackedVertex() = default;
+    explicit PackedVertex(const Vertex& vertex);
+    Vertex Unpacked() const;
+
+    Vec3 position{};
+    std::uint32_t normal = 0;
+    Vec2 uv{};
+    std::uint64_t color = 0;
+};
+
+/// Vertices and indices on the device. Indices are in 16 bits, or in 32 where that is too few.
 class Geometry {
 public:
     explicit operator bool() const { return static_cast<bool>(layout); }
 
-    void Upload(std::span<const Vertex> vertices, std::span<const std::uint32_t> indices);
+    void Upload(std::span<const PackedVertex> vertices, std::span<const std::uint16_t> indices);
+    void Upload(std::span<const PackedVertex> vertices, std::span<const std::uint32_t> indices);
     void DrawTriangles(std::uint32_t firstIndex, std::uint32_t indexCount) const;
     /// Joins the vertices in pairs.
     void DrawLines(int vertexCount) const;
 
 private:
+    void Upload(std::span<const PackedVertex> vertices, std::span<const std::byte> indices, int indexBytes);
     void Create();
 
     Handle layout;
     Handle vertexBuffer;
     Handle indexBuffer;
+    int indexBytes = 0;
 };
 
 } // namespace Gl
