@@ -79,6 +79,7 @@ void Texture::Write(Vec2i corner, const Pixels& pixels)
     if (decoded.rgba.empty()) {
         decoded = Texture::Read();
         encoded = {};
+        file = {};
     }
     decoded.Paste(corner, pixels);
     isOpaque = false;
@@ -90,24 +91,29 @@ Pixels Texture::Read() const
 {
     if (!decoded.rgba.empty())
         return decoded;
-    if (auto pixels = Pixels::Decode(encoded)) {
+    const std::string reread = encoded.empty() && !file.empty() ? Resources::ReadFile(file).value_or("") : "";
+    const std::string& bytes = encoded.empty() ? reread : encoded;
+    if (auto pixels = Pixels::Decode(bytes)) {
         if (isCutOut)
             pixels->BleedEdges();
         return std::move(*pixels);
     }
-    if (!encoded.empty())
+    if (!bytes.empty() || !file.empty())
         Log::Error("the picture {} is damaged", Name());
     return Pixels::Filled(size, Color::Clear);
 }
 
 bool Texture::ReadFile(const std::string& path)
 {
-    auto bytes = Resources::ReadFile(path + ".png");
+    file = path + ".png";
+    auto bytes = Resources::ReadFile(file);
     isOpaque = !bytes;
     if (!bytes)
-        bytes = Resources::ReadFile(path + ".jpg");
-    if (!bytes)
+        bytes = Resources::ReadFile(file = path + ".jpg");
+    if (!bytes) {
+        file = {};
         return false;
+    }
     const auto declaredSize = Pixels::Measure(*bytes);
     if (!declaredSize)
         throw DataError{"this is neither a PNG nor a JPEG"};
@@ -118,8 +124,11 @@ bool Texture::ReadFile(const std::string& path)
 
 Gl::Image& Texture::OnDevice() const
 {
-    if (!image)
+    if (!image) {
         Upload();
+        if (!file.empty())
+            std::string{}.swap(encoded);
+    }
     return image;
 }
 

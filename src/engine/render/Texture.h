@@ -33,7 +33,10 @@ public:
     /// the context then loses them, which HasLostPixels tells, and Read no longer sees them; the next upload starts
     /// transparent.
     void KeepOnlyOnDevice() { isOnlyOnDevice = true; }
-    bool HasLostPixels() const { return isOnlyOnDevice && !image && decoded.rgba.empty() && encoded.empty(); }
+    bool HasLostPixels() const
+    {
+        return isOnlyOnDevice && !image && decoded.rgba.empty() && encoded.empty() && file.empty();
+    }
     /// For a render texture this waits for the device; headless, it is transparent black.
     virtual Pixels Read() const;
 
@@ -50,9 +53,11 @@ protected:
 
 private:
     Gl::Sampling sampling;
-    /// The content is one of these two. It stays, so that it can be read back and uploaded again.
-    std::string encoded;
+    /// The content is one of these two. It stays, so that it can be read back and uploaded again; but the file of a
+    /// loaded texture is let go once the device has its pixels, and read again should they be needed.
+    mutable std::string encoded;
     Pixels decoded;
+    std::string file;
     bool isCutOut = false;
     bool isOpaque = false;
     bool isOnlyOnDevice = false;

@@ -71,6 +71,28 @@ TEST_F(RenderAssets, OnlyASpritesTransparentPixelsTakeTheColourOfItsEdge)
     EXPECT_EQ(Resources::Load<Texture>("Dot")->Read().rgba, dot.rgba);
 }
 
+TEST_F(RenderAssets, APictureLetsItsFileGoOnceOnTheDeviceAndReadsItAgainWhenItsPixelsAreWanted)
+{
+    const Pixels picture = Pixels::Filled({2, 1}, Color::Blue);
+    Put("Sky.png", picture.EncodePng());
+    const auto texture = Resources::Load<Texture>("Sky");
+    Open();
+    texture->Bind(0);
+    const int read = Resources::FilesRead();
+    EXPECT_EQ(texture->Read().rgba, picture.rgba);
+    EXPECT_EQ(Resources::FilesRead(), read + 1);
+
+    Graphics::Close();
+    Open();
+    texture->Bind(0);
+    EXPECT_EQ(Resources::FilesRead(), read + 2);
+    // Once written, the picture is no longer its file's.
+    texture->Write({0, 0}, Pixels::Filled({1, 1}, Color::Red));
+    EXPECT_EQ(texture->Read().At({0, 0}), Color::Red);
+    EXPECT_EQ(texture->Read().At({1, 0}), Color::Blue);
+    EXPECT_EQ(Resources::FilesRead(), read + 3);
+}
+
 TEST_F(RenderAssets, MeshesChangeHandednessAndKeepFacingTheSameWay)
 {
     Put("Fish.glb", Glb(2));
