@@ -89,6 +89,11 @@ std::string ShapeText(std::string_view text)
     return ShapeLines(text, [](std::u16string_view line) { return ShapeLine(line, true); });
 }
 
+std::string ShapeLeftToRightText(std::string_view text)
+{
+    return ShapeLines(text, [](std::u16string_view line) { return ShapeLine(line, false); });
+}
+
 std::string ShapeRichedText(std::string_view text)
 {
     return ShapeLines(text, ShapeRichedLine);

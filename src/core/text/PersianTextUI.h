@@ -13,6 +13,9 @@ namespace Halvik::Localization::PersianTextUI {
 
 /// For a plain label. The lines keep their order.
 std::string ShapeText(std::string_view text);
+/// The same for a text that reads left to right, such as an English sentence carrying a Persian name: only its
+/// Persian runs are turned about.
+std::string ShapeLeftToRightText(std::string_view text);
 /// For a label with rich-text tags, each pair of which stays around its own words. A pair must not span lines.
 std::string ShapeRichedText(std::string_view text);
 

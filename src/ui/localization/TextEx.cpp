@@ -33,16 +33,6 @@ bool ReadsLeftToRight(std::string_view text)
     return false;
 }
 
-/// Shapes the Persian inside a text that keeps its left-to-right order.
-std::string ShapeLeftToRight(std::string_view text)
-{
-    std::vector<std::string> lines = Text::Split(text, '\n');
-    for (std::string& line : lines)
-        line = Text::ToUtf8(
-            PersianTextUI::FinalCheck(PersianTextUI::ShapeLine(Text::ToUtf16(CoreEx::CleanForPersian(line)), false)));
-    return Text::Join(lines, "\n");
-}
-
 /// Answers whether the text was shaped to read from the right, which the label's own wrapping cannot break.
 template <class AnyLabel>
 bool Show(AnyLabel& label, std::string_view text, bool autoRtl, bool forcePersian)
@@ -50,7 +40,7 @@ bool Show(AnyLabel& label, std::string_view text, bool autoRtl, bool forcePersia
     if (autoRtl && !text.empty())
         FitAlignment(label, CoreEx::IsRtl(text));
     if (!forcePersian && CoreEx::HasRtl(text) && ReadsLeftToRight(text)) {
-        label.text = ShapeLeftToRight(text);
+        label.text = PersianTextUI::ShapeLeftToRightText(text);
         return false;
     }
     const bool isShaped = forcePersian || CoreEx::HasRtl(text);
