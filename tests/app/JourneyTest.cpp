@@ -89,6 +89,15 @@ public:
         EXPECT_TRUE(Find("State_Home/Viewport").AsRect()->ScreenRect().Contains(centre)) << place << " is out of sight";
     }
 
+    /// Follows the prompt to the place, and reads the hint that greets the player there.
+    template <class Screen>
+    void FollowPromptInto(const std::string& place, const std::string& prompt, const std::string& greeting)
+    {
+        ExpectPromptTo(place, prompt);
+        TapInto<Screen>("State_Home/" + place);
+        ExpectHint(greeting);
+    }
+
     /// Listens to the story's characters, and to the narrator, until they are done.
     void ReadDialogs()
     {
@@ -184,9 +193,7 @@ void PlayTheFirstHalf(Newcomer& game)
     game.TapInto<State_FreeDrive>("State_Home/FreeDrive");
     game.RaceTo<State_Home>("State_FreeDrive/Start");
 
-    game.ExpectPromptTo("Garage", "home_garage");
-    game.TapInto<State_Garage>("State_Home/Garage");
-    game.ExpectHint("garage_open");
+    game.FollowPromptInto<State_Garage>("Garage", "home_garage", "garage_open");
     game.TapInto<State_Home>("State_Garage/Back");
 
     game.ExpectPromptTo("Story", "home_story");
@@ -214,14 +221,10 @@ void PlayTheFirstHalf(Newcomer& game)
     EXPECT_LT(Profile::Coins(), coins);
     game.TapInto<State_Home>("UiHeader/Home");
 
-    game.ExpectPromptTo("LadderRaces", "home_stairyraces");
-    game.TapInto<State_StairyRaces>("State_Home/LadderRaces");
-    game.ExpectHint("stairyraces_open");
+    game.FollowPromptInto<State_StairyRaces>("LadderRaces", "home_stairyraces", "stairyraces_open");
     game.RaceTo<State_Home>("State_StairyRaces/Start");
 
-    game.ExpectPromptTo("League", "home_league");
-    game.TapInto<State_LeagueStart>("State_Home/League");
-    game.ExpectHint("league_open");
+    game.FollowPromptInto<State_LeagueStart>("League", "home_league", "league_open");
     game.RaceTo<State_Home>("State_LeagueStart/Start");
     EXPECT_EQ(RaceInfo::mode, RaceInfo::Mode::Leagues);
 
@@ -241,18 +244,14 @@ void PlayTheFirstHalf(Newcomer& game)
     EXPECT_LT(Profile::Gems(), gems);
     game.TapInto<State_Home>("UiHeader/Home");
 
-    game.ExpectPromptTo("DailyRaces", "home_dailyraces");
-    game.TapInto<State_DailyRaces>("State_Home/DailyRaces");
-    game.ExpectHint("dailyraces_open");
+    game.FollowPromptInto<State_DailyRaces>("DailyRaces", "home_dailyraces", "dailyraces_open");
     game.RaceTo<State_Home>("State_DailyRaces/Start");
 
     game.ExpectHint("home_continue");
     game.TapInto<State_FreeDrive>("State_Home/FreeDrive");
     game.RaceTo<State_Home>("State_FreeDrive/Start");
 
-    game.ExpectPromptTo("FreeBoxes", "home_dailybox");
-    game.TapInto<State_LoadingBox>("State_Home/FreeBoxes");
-    game.ExpectHint("dailybox_open");
+    game.FollowPromptInto<State_LoadingBox>("FreeBoxes", "home_dailybox", "dailybox_open");
     game.Tap("PitBox/Open");
     game.CollectRewards();
     game.TapInto<State_Home>("UiHeader/Home");
@@ -330,16 +329,12 @@ void PlayTheSecondHalf(Newcomer& game)
     game.TapInto<State_Home>("Popup_ShopSpecialPackage/Close");
     game.TapInto<State_FreeDrive>("State_Home/FreeDrive");
     game.RaceTo<State_Home>("State_FreeDrive/Start");
-    game.ExpectPromptTo("Friends", "home_friends");
-    game.TapInto<Popup_VipRoom>("State_Home/Friends");
-    game.ExpectHint("friends_open");
+    game.FollowPromptInto<Popup_VipRoom>("Friends", "home_friends", "friends_open");
     game.TapInto<State_Home>("Popup_VipRoom/Close");
 
     game.TapInto<State_FreeDrive>("State_Home/FreeDrive");
     game.RaceTo<State_Home>("State_FreeDrive/Start");
-    game.ExpectPromptTo("Missions", "home_challenges");
-    game.TapInto<State_DailyMissions>("State_Home/Missions");
-    game.ExpectHint("challenges_open");
+    game.FollowPromptInto<State_DailyMissions>("Missions", "home_challenges", "challenges_open");
     game.TapInto<State_Home>("UiHeader/Home");
 
     // Nothing new opens for a while: the player races on.
