@@ -1,6 +1,9 @@
-// A saved file may hold anything. Reading it must give the default or a record that can be saved and read again.
+// A saved file may hold anything. Reading it must give the default or a record that can be saved and read again, and
+// the avatar's own reader must answer as the general one does.
+#include "Fuzzing.h"
 #include "core/storage/Core.h"
 #include "core/storage/CryptoInt.h"
+#include "data/account/AvatarFile.h"
 #include "driver/TemporaryFolder.h"
 #include "engine/device/Folders.h"
 
@@ -41,18 +44,27 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     Folders::Current().data = folder.Path();
     const std::string bytes{data, data + size};
 
-    // The input is a whole file, and also a patch of a good one.
-    std::string patched = FileOf({"Sam", 1.5f, {{.k = 3, .v = 9, .c = 5}}, {{"seen", true}}});
-    if (size >= 2)
-        patched.replace(data[0] % patched.size(), data[1] % 8, bytes.substr(2));
+    // The input is a whole file, and also a patch of good ones.
+    const auto patch = [&](std::string good) {
+        if (size >= 2)
+            good.replace(data[0] % good.size(), data[1] % 8, bytes.substr(2));
+        return good;
+    };
+    const std::string patchedRecord = patch(FileOf({"Sam", 1.5f, {{.k = 3, .v = 9, .c = 5}}, {{"seen", true}}}));
+    const std::string patchedAvatar =
+        patch(AvatarFile::Write({.width = 1, .height = 2, .bytes = {0, 9, 10, 99, 100, 255, 7, 8}}));
 
-    for (const std::string& json : {bytes, patched}) {
+    for (const std::string& json : {bytes, patchedRecord, patchedAvatar}) {
         const Record record = ReadBack(json);
         for (const CryptoInt& cell : record.cells)
             if (cell.Decrypt() != 0 && cell.Decrypt() != cell.c)
                 std::abort();
         if (FileOf(ReadBack(FileOf(record))) != FileOf(record))
             std::abort();
+
+        const auto image = AvatarFile::Read(json);
+        Fuzzing::Require(image == PrefsEx::ObjectFromJson<AvatarFile::ImageInfo>(json));
+        Fuzzing::Require(!image || AvatarFile::Read(AvatarFile::Write(*image)) == image);
     }
     return 0;
 }

@@ -56,6 +56,8 @@ TEST_F(Storage, AnObjectFileIsScrambledJsonAndADamagedOneGivesTheDefault)
     EXPECT_EQ(Core::Decrypt(*Files::Read(path)), R"({"obj":{"x":1,"y":2,"z":3,"w":4}})");
     EXPECT_EQ(PrefsEx::GetObject("Table", Fallback), Saved);
     EXPECT_EQ(PrefsEx::GetObject("Missing", Fallback), Fallback);
+    EXPECT_EQ(PrefsEx::GetUntypedJson("Table"), R"({"obj":{"x":1,"y":2,"z":3,"w":4}})");
+    EXPECT_EQ(PrefsEx::GetUntypedJson("Missing"), std::nullopt);
 
     for (const char* json : {"", R"({"obj":{"x":1)", "[1]", "{}", R"({"obj":{"x":"text"}})"}) {
         Files::Write(path, Core::Encrypt(json));

@@ -4,6 +4,7 @@
 #include "core/screens/GameManager.h"
 #include "core/storage/Core.h"
 #include "data/DataFixture.h"
+#include "data/account/AvatarFile.h"
 #include "data/account/UiAvatarLoader.h"
 #include "data/config/GlobalConfig.h"
 #include "data/config/GlobalFactory.h"
@@ -14,6 +15,18 @@
 #include "engine/device/Application.h"
 #include "server/Server.h"
 #include "ui/popups/Popup_Loading.h"
+
+#include <numeric>
+
+namespace AvatarFile {
+
+/// A failure names the picture's sizes rather than dumping its bytes.
+void PrintTo(const ImageInfo& image, std::ostream* out)
+{
+    *out << fmt::format("{}x{} format {} with {} bytes", image.width, image.height, image.format, image.bytes.size());
+}
+
+} // namespace AvatarFile
 
 namespace Online = Halvik::Online;
 using testing::HasSubstr;
@@ -276,6 +289,90 @@ TEST_F(Accounts, ACachedAvatarWhoseSizesAndBytesDisagreeIsNotCached)
     EXPECT_FALSE(isCached(2, 3, 25));
     EXPECT_FALSE(isCached(-2, -3, 24));
     EXPECT_FALSE(isCached(65536, 65536, 0));
+}
+
+using AvatarFile::ImageInfo;
+using AvatarFiles = DataFixture;
+
+TEST_F(AvatarFiles, TheFileIsTheTextOfTheGeneralWriter)
+{
+    std::vector<std::uint8_t> everyByte(256);
+    std::iota(everyByte.begin(), everyByte.end(), 0);
+    const ImageInfo images[] = {
+        {.width = 8, .height = 8, .bytes = everyByte},
+        {.width = 1, .height = 1, .bytes = {255, 0, 10, 9}},
+        {},
+        {.width = -3, .height = 2000, .format = 1, .bytes = {7}},
+    };
+    for (const ImageInfo& image : images) {
+        const std::string json = AvatarFile::Write(image);
+        EXPECT_EQ(json, Halvik::PrefsEx::ObjectJson(image));
+        EXPECT_EQ(AvatarFile::ReadDirectly(json), image) << json;
+    }
+
+    UiAvatarLoader::SaveToFile(3, *Texture::Create({{8, 8}, everyByte}));
+    EXPECT_EQ(Halvik::PrefsEx::GetUntypedJson("avatars_3"), Halvik::PrefsEx::ObjectJson(images[0]));
+}
+
+TEST_F(AvatarFiles, ASavedPictureLoadsBackAsItWas)
+{
+    Pixels picture = Pixels::Filled({256, 192}, Color::White);
+    std::uint32_t state = 1;
+    for (std::uint8_t& byte : picture.rgba)
+        byte = static_cast<std::uint8_t>((state = state * 1664525 + 1013904223) >> 24);
+    UiAvatarLoader::SaveToFile(4, *Texture::Create(picture));
+
+    // And one that the general writer saved, as every file before this reader was.
+    EXPECT_FALSE(UiAvatarLoader::LoadFromFile(5));
+    Halvik::PrefsEx::SetObject("avatars_5", ImageInfo{.width = 256, .height = 192, .bytes = picture.rgba});
+
+    for (const int id : {4, 5}) {
+        const Shared<Texture> loaded = UiAvatarLoader::LoadFromFile(id);
+        ASSERT_TRUE(loaded) << id;
+        const Pixels back = loaded->Read();
+        EXPECT_TRUE(back.size == picture.size) << id;
+        EXPECT_EQ(back.rgba, picture.rgba) << id;
+    }
+}
+
+/// Files of older writers, other spellings and damage: whatever the direct reader does not take gets the general
+/// reader's answer, and only a sound picture loads.
+TEST_F(AvatarFiles, AnyOtherTextIsReadAsTheGeneralReaderReadsIt)
+{
+    const struct {
+        std::string_view json;
+        bool isDirect;
+        bool loads;
+    } cases[] = {
+        {R"({"obj":{"width":1,"height":1,"format":4,"bytes":[1,2,3,255]}})", true, true},
+        {R"({"obj": {"width": 1, "height": 1, "format": 4, "bytes": [1, 2, 3, 255]}})", false, true},
+        {R"({"obj":{"bytes":[1,2,3,255],"format":4,"height":1,"width":1}})", false, true},
+        {R"({"obj":{"width":1,"height":1,"bytes":[1,2,3,255]}})", false, true},
+        {R"({"obj":{"width":1,"height":1,"format":4,"bytes":[1,2,3,255],"seen":true}})", false, true},
+        {R"({"obj":{"width":1,"height":1,"format":4,"bytes":[1.0,2,3,255]}})", false, true},
+        {"{\"obj\":{\"width\":1,\"height\":1,\"format\":4,\"bytes\":[1,2,3,255]}}\n", false, true},
+        {R"({"obj":{"width":1,"height":1,"format":4,"bytes":[1,2,3]}})", true, false},
+        {R"({"obj":{"width":1,"height":1,"format":4,"bytes":[1,2,3,4,5]}})", true, false},
+        {R"({"obj":{"width":2,"height":1,"format":4,"bytes":[1,2,3,4]}})", true, false},
+        {R"({"obj":{"width":1,"height":1,"format":3,"bytes":[1,2,3,4]}})", true, false},
+        {R"({"obj":{"width":0,"height":0,"format":4,"bytes":[]}})", true, false},
+        {R"({"obj":{"width":1,"height":1,"format":4,"bytes":[1,2,3,256]}})", false, false},
+        {R"({"obj":{"width":1,"height":1,"format":4,"bytes":[1,2,3,-1]}})", false, false},
+        {R"({"obj":{"width":1,"height":1,"format":4,"bytes":[1,2,3,01]}})", false, false},
+        {R"({"obj":{"width":4294967297,"height":1,"format":4,"bytes":[1,2,3,4]}})", false, false},
+        {R"({"obj":{"width":1,"height":1,"format":4,"bytes":"AQIDBA=="}})", false, false},
+        {R"({"obj":{"width":1,"height":1,"format":4,"bytes":[1,2,3,4]})", false, false},
+        {R"({"obj":{"width":1,"height":1,"format":4,"bytes":[1,2,)", false, false},
+        {R"({"obj":{"width":1,"height":1,"format":4,"bytes":[1,2,3,4]}}})", false, false},
+        {R"({"obj":null})", false, false},
+        {"", false, false},
+    };
+    for (const auto& [json, isDirect, loads] : cases) {
+        EXPECT_EQ(AvatarFile::ReadDirectly(json).has_value(), isDirect) << json;
+        EXPECT_EQ(AvatarFile::Read(json), Halvik::PrefsEx::ObjectFromJson<ImageInfo>(json)) << json;
+        Halvik::PrefsEx::SetUntypedJson("avatars_6", json);
+        EXPECT_EQ(UiAvatarLoader::LoadFromFile(6) != nullptr, loads) << json;
+    }
 }
 
 } // namespace

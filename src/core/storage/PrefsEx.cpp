@@ -68,17 +68,28 @@ std::string PathOf(std::string_view key)
 
 void SetUntypedObject(std::string_view key, const DataNode& value)
 {
-    if (!Files::Write(PathOf(key), Core::Encrypt(value.ToJson())))
-        Log::Error("Can't save the file: {}", key);
+    SetUntypedJson(key, value.ToJson());
 }
 
 DataNode GetUntypedObject(std::string_view key)
+{
+    const std::optional<std::string> json = GetUntypedJson(key);
+    return json ? FromJson<DataNode>(*json).value_or(DataNode{}) : DataNode{};
+}
+
+void SetUntypedJson(std::string_view key, std::string_view json)
+{
+    if (!Files::Write(PathOf(key), Core::Encrypt(json)))
+        Log::Error("Can't save the file: {}", key);
+}
+
+std::optional<std::string> GetUntypedJson(std::string_view key)
 {
     const std::string path = PathOf(key);
     const auto bytes = Files::Read(path);
     if (!bytes && Files::Exists(path))
         Log::Error("Can't read file: {}", key);
-    return bytes ? FromJson<DataNode>(Core::Decrypt(*bytes)).value_or(DataNode{}) : DataNode{};
+    return bytes ? std::optional{Core::Decrypt(*bytes)} : std::nullopt;
 }
 
 void Delete(std::string_view key)

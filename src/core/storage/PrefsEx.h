@@ -26,24 +26,47 @@ std::string PathOf(std::string_view key);
 void SetUntypedObject(std::string_view key, const DataNode& value);
 /// A null node when there is none.
 DataNode GetUntypedObject(std::string_view key);
+/// The same file as JSON text, which is neither checked nor parsed: for a record too large to pass through a tree.
+void SetUntypedJson(std::string_view key, std::string_view json);
+/// Nothing when there is no file.
+std::optional<std::string> GetUntypedJson(std::string_view key);
 
 /// The one member of a typed object's file.
 inline constexpr std::string_view ObjectMember = "obj";
 
+/// The text of a typed object's file.
 template <class T>
-void SetObject(std::string_view key, const T& value)
+std::string ObjectJson(const T& value)
 {
     DataNode objectData;
     objectData.Set(ObjectMember, ToData(value));
-    SetUntypedObject(key, objectData);
+    return objectData.ToJson();
+}
+
+/// Reads the text of a typed object's file leniently. Nothing when it is malformed or holds no such object.
+template <class T>
+std::optional<T> ObjectFromJson(std::string_view json)
+{
+    try {
+        const DataNode objectData = DataNode::ParseJson(json);
+        return objectData.IsMap() ? TryFromData<T>(objectData[ObjectMember]) : std::nullopt;
+    } catch (const DataError&) {
+        return std::nullopt;
+    }
+}
+
+template <class T>
+void SetObject(std::string_view key, const T& value)
+{
+    SetUntypedJson(key, ObjectJson(value));
 }
 
 template <class T>
 T GetObject(std::string_view key, T defaultValue = {})
 {
-    const DataNode objectData = GetUntypedObject(key);
-    return objectData.IsMap() ? TryFromData<T>(objectData[ObjectMember]).value_or(std::move(defaultValue))
-                              : defaultValue;
+    const std::optional<std::string> json = GetUntypedJson(key);
+    std::optional<T> value = json ? ObjectFromJson<T>(*json) : std::nullopt;
+    return value ? std::move(*value) : std::move(defaultValue);
 }
 
 /// Removes the key's object or, when it has none, its preference.

@@ -1,6 +1,7 @@
 #include "data/account/UiAvatarLoader.h"
 
 #include "core/helpers/CoreEx.h"
+#include "data/account/AvatarFile.h"
 #include "data/config/GlobalFactory.h"
 #include "data/server/Online.h"
 
@@ -8,35 +9,12 @@ HALVIK_REGISTER(UiAvatarLoader)
 
 namespace {
 
-/// The picture comes from outside, and is stored at several bytes for each of its own.
-constexpr int LongestSide = 1024;
-
-bool IsAcceptable(Vec2i size)
-{
-    return CoreEx::Between(size.x, 1, LongestSide) && CoreEx::Between(size.y, 1, LongestSide);
-}
+using AvatarFile::ImageInfo;
 
 std::optional<Pixels> DecodeAvatar(std::string_view bytes)
 {
-    return IsAcceptable(Pixels::Measure(bytes).value_or(Vec2i{})) ? Pixels::Decode(bytes) : std::nullopt;
+    return AvatarFile::IsAcceptable(Pixels::Measure(bytes).value_or(Vec2i{})) ? Pixels::Decode(bytes) : std::nullopt;
 }
-
-/// A cached picture: raw RGBA bytes, bottom row first.
-struct ImageInfo {
-    static constexpr int Rgba = 4;
-
-    bool IsSound() const
-    {
-        return format == Rgba && IsAcceptable({width, height}) &&
-               std::cmp_equal(bytes.size(), width * height * Pixels::Channels);
-    }
-
-    int width = 0;
-    int height = 0;
-    int format = Rgba;
-    std::vector<std::uint8_t> bytes;
-    HALVIK_RECORD(ImageInfo, width, height, format, bytes)
-};
 
 std::string CacheKey(int id)
 {
@@ -141,13 +119,17 @@ void UiAvatarLoader::GetRemoteTexture(int index, std::function<void(Shared<Textu
 
 Shared<Texture> UiAvatarLoader::LoadFromFile(int id)
 {
-    auto image = Halvik::PrefsEx::GetObject<ImageInfo>(CacheKey(id));
-    return image.IsSound() ? Texture::Create({{image.width, image.height}, std::move(image.bytes)}) : nullptr;
+    std::optional<ImageInfo> image;
+    if (const std::optional<std::string> json = Halvik::PrefsEx::GetUntypedJson(CacheKey(id)))
+        image = AvatarFile::Read(*json);
+    return image && image->IsSound() ? Texture::Create({{image->width, image->height}, std::move(image->bytes)})
+                                     : nullptr;
 }
 
 void UiAvatarLoader::SaveToFile(int id, const Texture& texture)
 {
     Pixels pixels = texture.Read();
-    Halvik::PrefsEx::SetObject(
-        CacheKey(id), ImageInfo{.width = pixels.size.x, .height = pixels.size.y, .bytes = std::move(pixels.rgba)});
+    Halvik::PrefsEx::SetUntypedJson(
+        CacheKey(id),
+        AvatarFile::Write({.width = pixels.size.x, .height = pixels.size.y, .bytes = std::move(pixels.rgba)}));
 }
