@@ -3,11 +3,6 @@
 #include "engine/device/Device.h"
 #include "engine/render/gl/Handle.h"
 #include "engine/scene/World.h"
-#include "garage/fuel/FuelSystem.h"
-#include "menus/home/State_Home.h"
-#include "menus/modes/State_FreeDrive.h"
-#include "menus/results/Popup_RaceResult_Offline.h"
-#include "race/playing/State_Playing.h"
 #include "race/world/GameMap.h"
 #include "services/ads/AdLogic.h"
 #include "support/Soak.h"
@@ -108,37 +103,6 @@ protected:
         game.pilot = RaceDriver::Pilot::Racer;
     }
 
-    /// From home through the free drive's screen, the race and its results, and back home.
-    void PlayRace()
-    {
-        FuelSystem::Compute(FuelSystem::FullTank);
-        game.Tap("State_Home/FreeDrive");
-        game.WaitFor<State_FreeDrive>();
-        game.Tap("State_FreeDrive/Start");
-        game.WaitFor<State_Playing>(90);
-        game.WaitForGreenLight();
-        game.WaitForFinish();
-        game.WaitFor<Popup_RaceResult_Offline>(30);
-        game.Tap("Buttons/Next");
-        game.CollectRewards();
-        ReturnHome();
-        game.Settle();
-    }
-
-    /// Closes, as a player would, whatever follows the rewards, until the home screen is bare.
-    void ReturnHome()
-    {
-        constexpr int MostKeys = 30;
-        for (int key = 0; key < MostKeys; ++key) {
-            if (!Halvik::GameManager::CurrentPopup() && GameDriver::Showing<State_Home>())
-                return;
-            game.Press(Key::Escape);
-            game.Wait(1);
-        }
-        const auto popup = Halvik::GameManager::CurrentPopup();
-        throw std::runtime_error{fmt::format("{} stays after the rewards", popup ? popup->Name() : "the race")};
-    }
-
     static constexpr int RaceSeconds = 8;
 
     SparselyDrawn game{{.driver = {.hasGraphics = true, .size = {320, 180}}}};
@@ -158,7 +122,7 @@ TEST_F(Endurance, RacesInARowLeaveNothingBehind)
     std::vector<Census> censuses;
     fmt::print("{}\n", Census::Header());
     for (int race = 1; race <= races; ++race) {
-        PlayRace();
+        game.PlayFreeDrive();
         ASSERT_THAT(game.TakeErrors(), testing::IsEmpty()) << "race " << race;
         const Census& census = censuses.emplace_back(Census::Take());
         fmt::print("{}\n", census.Row(race));

@@ -174,6 +174,47 @@ std::string Progress()
     return text;
 }
 
+/// The upgrade that the garage asks for: a level of speed, paid in coins.
+void UpgradeTheSpeed(Newcomer& game)
+{
+    game.ExpectHint("home_upgrade");
+    game.ExpectHint("garage_upgrade");
+    EXPECT_TRUE(GameManager::IsCurrent<State_Garage>());
+    game.TapInto<State_Upgrade>("State_Garage/Upgrade");
+    game.ExpectHint("upgrade_open");
+    game.Tap("Tiles/Speed");
+    game.ReadDialogs();
+    const RacerProfile& car = *Profile::Racers::GetById(Profile::Racers::CurrentId());
+    const int coins = Profile::Coins();
+    const int speed = car.Level().Speed();
+    game.Tap("Window/Buy");
+    game.Settle();
+    EXPECT_EQ(car.Level().Speed(), speed + 1);
+    EXPECT_LT(Profile::Coins(), coins);
+    game.TapInto<State_Home>("UiHeader/Home");
+}
+
+/// The customisation that the garage asks for: the paint, paid in gems.
+void PaintTheCar(Newcomer& game)
+{
+    const RacerProfile& car = *Profile::Racers::GetById(Profile::Racers::CurrentId());
+    game.ExpectHint("home_custome");
+    EXPECT_TRUE(GameManager::IsCurrent<State_Garage>());
+    game.TapInto<State_Custome>("State_Garage/Customise");
+    game.ExpectHint("custome_open");
+    game.Tap("Categories/Paint");
+    game.Settle();
+    const int gems = Profile::Gems();
+    const int colour = car.Custom().Get(RacerCustomData::Slot::BodyColor);
+    game.Tap("Swatch/Marker");
+    game.Settle();
+    game.Tap("Category/Assign");
+    game.Settle();
+    EXPECT_NE(car.Custom().Get(RacerCustomData::Slot::BodyColor), colour);
+    EXPECT_LT(Profile::Gems(), gems);
+    game.TapInto<State_Home>("UiHeader/Home");
+}
+
 /// From the first launch to the black market, the twelfth step.
 void PlayTheFirstHalf(Newcomer& game)
 {
@@ -205,21 +246,7 @@ void PlayTheFirstHalf(Newcomer& game)
         game.ExpectHint("story_open");
     game.RaceTo<State_Home>("State_StoryChapter/Start");
 
-    game.ExpectHint("home_upgrade");
-    game.ExpectHint("garage_upgrade");
-    EXPECT_TRUE(GameManager::IsCurrent<State_Garage>());
-    game.TapInto<State_Upgrade>("State_Garage/Upgrade");
-    game.ExpectHint("upgrade_open");
-    game.Tap("Tiles/Speed");
-    game.ReadDialogs();
-    const RacerProfile& car = *Profile::Racers::GetById(Profile::Racers::CurrentId());
-    const int coins = Profile::Coins();
-    const int speed = car.Level().Speed();
-    game.Tap("Window/Buy");
-    game.Settle();
-    EXPECT_EQ(car.Level().Speed(), speed + 1);
-    EXPECT_LT(Profile::Coins(), coins);
-    game.TapInto<State_Home>("UiHeader/Home");
+    UpgradeTheSpeed(game);
 
     game.FollowPromptInto<State_StairyRaces>("LadderRaces", "home_stairyraces", "stairyraces_open");
     game.RaceTo<State_Home>("State_StairyRaces/Start");
@@ -228,21 +255,7 @@ void PlayTheFirstHalf(Newcomer& game)
     game.RaceTo<State_Home>("State_LeagueStart/Start");
     EXPECT_EQ(RaceInfo::mode, RaceInfo::Mode::Leagues);
 
-    game.ExpectHint("home_custome");
-    EXPECT_TRUE(GameManager::IsCurrent<State_Garage>());
-    game.TapInto<State_Custome>("State_Garage/Customise");
-    game.ExpectHint("custome_open");
-    game.Tap("Categories/Paint");
-    game.Settle();
-    const int gems = Profile::Gems();
-    const int colour = car.Custom().Get(RacerCustomData::Slot::BodyColor);
-    game.Tap("Swatch/Marker");
-    game.Settle();
-    game.Tap("Category/Assign");
-    game.Settle();
-    EXPECT_NE(car.Custom().Get(RacerCustomData::Slot::BodyColor), colour);
-    EXPECT_LT(Profile::Gems(), gems);
-    game.TapInto<State_Home>("UiHeader/Home");
+    PaintTheCar(game);
 
     game.FollowPromptInto<State_DailyRaces>("DailyRaces", "home_dailyraces", "dailyraces_open");
     game.RaceTo<State_Home>("State_DailyRaces/Start");

@@ -1,10 +1,13 @@
 #include "data/account/Account.h"
+#include "data/config/GlobalConfig.h"
 #include "data/profile/Profile.h"
 #include "driver/ChildProcess.h"
-#include "driver/GameDriver.h"
+#include "driver/RaceDriver.h"
+#include "engine/base/Files.h"
 #include "engine/base/Random.h"
 #include "engine/device/Preferences.h"
 #include "engine/net/Web.h"
+#include "services/ads/AdLogic.h"
 #include "support/Soak.h"
 #include "ui/popups/Popup_Loading.h"
 
@@ -12,6 +15,7 @@
 #include <sys/resource.h>
 
 #include <csignal>
+#include <filesystem>
 #include <thread>
 
 namespace {
@@ -87,24 +91,50 @@ TEST(Mishaps, AFullDiskLosesNoEarlierSave)
     EXPECT_EQ(Preferences::GetInt("coins"), Profile::Coins());
 }
 
+/// What the server must hold once the game has synced.
+std::string Progress()
+{
+    return fmt::format("gems {} coins {} races {}", Profile::Gems(), Profile::Coins(), Profile::TotalRaces());
+}
+
 TEST(Mishaps, PlayGoesOnWhileTheServerIsAwayAndSyncsWhenItIsBack)
 {
-    GameDriver game;
-    Random dice{Soak::Seed()};
-    for (int round = 0; round < Soak::Rounds(1); ++round) {
-        SCOPED_TRACE(fmt::format("round {}", round));
-        SetServerReachable(false);
-        game.frameSeconds = 1.0f / 60;
-        Profile::Grant("test", "coin", 0, 1);
-        Account::SyncWidthServer(true);
-        game.Wait(round == 0 ? 30 : dice.Float() * 120);
-        EXPECT_FALSE(Account::Synced());
-        EXPECT_FALSE(Popup_Loading::IsOpen());
+    const TemporaryFolder folder;
+    const TemporaryFolder notes;
+    const std::string progressFile = notes.Path() + "/progress";
+    const ChildProcess play{[&] {
+        RaceDriver game{{.driver = {.folder = folder.Path()}}};
+        AdLogic::SetTurnOffInterstitial(true);
+        constexpr int RaceSeconds = 8;
+        GlobalConfig::RemoteConfig().freeDrive.duration = RaceSeconds;
+        Random dice{Soak::Seed()};
+        for (int round = 0; round < Soak::Rounds(1); ++round) {
+            SCOPED_TRACE(fmt::format("round {}", round));
+            SetServerReachable(false);
+            game.frameSeconds = 1.0f / 15;
+            const int races = Profile::TotalRaces();
+            const int coins = Profile::Coins();
+            game.PlayFreeDrive();
+            EXPECT_EQ(Profile::TotalRaces(), races + 1);
+            EXPECT_GT(Profile::Coins(), coins);
+            game.frameSeconds = 1.0f / 60;
+            Account::SyncWidthServer(true);
+            game.Wait(round == 0 ? 30 : dice.Float() * 120);
+            EXPECT_FALSE(Account::Synced());
+            EXPECT_FALSE(Popup_Loading::IsOpen());
 
-        SetServerReachable(true);
-        game.frameSeconds = 0.2f;
-        game.WaitUntil(Account::Synced, "the header to try again", 400);
-    }
+            SetServerReachable(true);
+            game.frameSeconds = 0.2f;
+            game.WaitUntil(Account::Synced, "the header to try again", 400);
+        }
+        return Files::Write(progressFile, Progress()) && !testing::Test::HasFailure();
+    }};
+    ASSERT_TRUE(play.Succeeded());
+
+    // The same device, installed afresh, gets back from the server all that was played while it was away.
+    std::filesystem::remove_all(folder.Path() + "/profiles");
+    const GameDriver game{In(folder)};
+    EXPECT_EQ(Progress(), Files::Read(progressFile).value_or(""));
 }
 
 TEST(Mishaps, AFirstLaunchWithoutAServerOffersARetryAndALaterOnePlaysOffline)

@@ -1,5 +1,9 @@
 #include "driver/RaceDriver.h"
 
+#include "garage/fuel/FuelSystem.h"
+#include "menus/home/State_Home.h"
+#include "menus/modes/State_FreeDrive.h"
+#include "menus/results/Popup_RaceResult_Offline.h"
 #include "race/car/RacerPresenter.h"
 #include "race/modes/RaceLogic_FreeDrive.h"
 #include "race/modes/RaceLogic_Tutorial.h"
@@ -95,6 +99,31 @@ void RaceDriver::LeaveRace()
     race->ExitToMainMenu(false, [isHome] { *isHome = true; });
     WaitUntil([&] { return *isHome; }, "the home screen");
     Settle();
+}
+
+void RaceDriver::PlayFreeDrive()
+{
+    FuelSystem::Compute(FuelSystem::FullTank);
+    Tap("State_Home/FreeDrive");
+    WaitFor<State_FreeDrive>();
+    Tap("State_FreeDrive/Start");
+    WaitFor<State_Playing>(90);
+    WaitForGreenLight();
+    WaitForFinish();
+    WaitFor<Popup_RaceResult_Offline>(30);
+    Tap("Buttons/Next");
+    CollectRewards();
+    constexpr int MostKeys = 30;
+    for (int key = 0; key < MostKeys; ++key) {
+        if (!Halvik::GameManager::CurrentPopup() && Showing<State_Home>()) {
+            Settle();
+            return;
+        }
+        Press(Key::Escape);
+        Wait(1);
+    }
+    const auto popup = Halvik::GameManager::CurrentPopup();
+    throw std::runtime_error{fmt::format("{} stays after the rewards", popup ? popup->Name() : "the race")};
 }
 
 void RaceDriver::Step(int frames)

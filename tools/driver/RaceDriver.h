@@ -36,6 +36,9 @@ public:
     void WaitForFinish();
     /// Goes home without a result.
     void LeaveRace();
+    /// From home through the free drive's screen, the race and its results, and back home, closing as a player would
+    /// whatever follows the rewards. Throws when something stays in the way.
+    void PlayFreeDrive();
     void Step(int frames = 1) override;
 
     /// Needs normal steering.
