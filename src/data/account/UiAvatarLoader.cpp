@@ -1,7 +1,6 @@
 #include "data/account/UiAvatarLoader.h"
 
 #include "core/helpers/CoreEx.h"
-#include "data/account/AvatarFile.h"
 #include "data/config/GlobalFactory.h"
 #include "data/server/Online.h"
 
@@ -9,7 +8,7 @@ HALVIK_REGISTER(UiAvatarLoader)
 
 namespace {
 
-using AvatarFile::ImageInfo;
+using ImageInfo = UiAvatarLoader::ImageInfo;
 
 std::optional<Pixels> DecodeAvatar(std::string_view bytes)
 {

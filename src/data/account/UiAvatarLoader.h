@@ -1,5 +1,6 @@
 #pragma once
 
+#include "data/account/AvatarFile.h"
 #include "engine/canvas/Image.h"
 
 /// Shows a player's avatar. A positive index is a picture of the server, which is downloaded once and then kept on the
@@ -9,6 +10,8 @@ public:
     /// Whether the picture arrived. It is called only for a positive index, only while the widget exists, and only for
     /// the picture that was asked for last. May be empty.
     using Callback = std::function<void(bool)>;
+    /// The cached picture.
+    using ImageInfo = AvatarFile::ImageInfo;
 
     UiAvatarLoader& Setup(int index, Callback callback = {});
     UiAvatarLoader& Setup(Shared<Sprite> sprite);

@@ -1,6 +1,9 @@
 #include "engine/render/Texture.h"
 
 #include "engine/assets/Resources.h"
+#include "engine/scene/Time.h"
+
+#include <unordered_set>
 
 inline namespace Engine {
 namespace {
@@ -19,6 +22,9 @@ Shared<Sprite> LoadSprite(const std::string& path)
     texture->SetSampling(Texture::Filter::Mipmapped, Texture::Wrap::Clamp);
     return Sprite::Create(texture);
 }
+
+/// The textures on the device that can read their pixels from their file again.
+std::unordered_set<const Texture*> releasable;
 
 HALVIK_RESOURCE_LOADER(Texture, Texture::FromFile)
 HALVIK_RESOURCE_LOADER(Sprite, LoadSprite)
@@ -80,9 +86,12 @@ void Texture::Write(Vec2i corner, const Pixels& pixels)
         decoded = Texture::Read();
         encoded = {};
         file = {};
+        releasable.erase(this);
     }
     decoded.Paste(corner, pixels);
-    isOpaque = false;
+    // An opaque picture went to the device without its alpha.
+    if (std::exchange(isOpaque, false))
+        image = {};
     if (image)
         image.Write(corner, pixels.size, pixels.rgba.data());
 }
@@ -122,19 +131,44 @@ bool Texture::ReadFile(const std::string& path)
     return true;
 }
 
+Texture::~Texture()
+{
+    releasable.erase(this);
+}
+
+void Texture::Bind(int unit) const
+{
+    lastDrawn = Time::FrameCount();
+    OnDevice().Bind(unit, sampling);
+}
+
+void Texture::ReleaseUndrawnSince(int frame, bool onlyInterface)
+{
+    std::erase_if(releasable, [=](const Texture* texture) {
+        if (texture->lastDrawn >= frame || (onlyInterface && !texture->isInterface))
+            return false;
+        texture->image = {};
+        return true;
+    });
+}
+
 Gl::Image& Texture::OnDevice() const
 {
     if (!image) {
         Upload();
-        if (!file.empty())
+        if (!file.empty()) {
             std::string{}.swap(encoded);
+            if (decoded.rgba.empty() && typeid(*this) == typeid(Texture))
+                releasable.insert(this);
+        }
     }
     return image;
 }
 
 void Texture::Upload() const
 {
-    image = {Gl::Image::Shape::Flat, size, Read().rgba.data()};
+    image = {Gl::Image::Shape::Flat, size, Read().rgba.data(),
+             isOpaque ? Gl::Image::Format::Opaque16 : Gl::Image::Format::Rgba};
 }
 
 Shared<Sprite> Sprite::Create(Shared<Texture> texture)
@@ -143,6 +177,7 @@ Shared<Sprite> Sprite::Create(Shared<Texture> texture)
     if (texture) {
         sprite->SetName(texture->Name());
         texture->MarkAsCutOut();
+        texture->isInterface = true;
     }
     sprite->texture = std::move(texture);
     return sprite;

@@ -41,7 +41,15 @@ public:
     virtual Pixels Read() const;
 
     /// For the renderer, while Graphics is open.
-    void Bind(int unit) const { OnDevice().Bind(unit, sampling); }
+    void Bind(int unit) const;
+    /// The device forgets the pictures loaded from files that have not been drawn since that frame, or only the
+    /// interface's; one drawn again is read from its file anew.
+    static void ReleaseUndrawnSince(int frame, bool onlyInterface = false);
+
+    Texture() = default;
+    Texture(const Texture&) = delete;
+    Texture& operator=(const Texture&) = delete;
+    ~Texture() override;
 
 protected:
     bool ReadFile(const std::string& path);
@@ -61,6 +69,10 @@ private:
     bool isCutOut = false;
     bool isOpaque = false;
     bool isOnlyOnDevice = false;
+    mutable int lastDrawn = 0;
+    bool isInterface = false;
+
+    friend struct Sprite;
 };
 
 /// A texture that cameras and Graphics::Blit draw into. Shaders see its colour premultiplied by its alpha.

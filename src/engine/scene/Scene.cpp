@@ -3,6 +3,7 @@
 #include "engine/assets/Resources.h"
 #include "engine/base/Files.h"
 #include "engine/base/Text.h"
+#include "engine/scene/Time.h"
 #include "engine/scene/World.h"
 
 inline namespace Engine {
@@ -14,6 +15,7 @@ constexpr std::size_t KeptScenes = 2;
 
 int current = -1;
 std::optional<int> requested;
+int loadedAt = 0;
 std::vector<int> kept;
 
 const std::map<int, std::string>& PathsByNumber()
@@ -52,6 +54,11 @@ int Count()
 int Current()
 {
     return current;
+}
+
+int LoadedAt()
+{
+    return loadedAt;
 }
 
 void Load(int number)
@@ -97,6 +104,7 @@ bool LoadRequested()
     world.DestroyScene(false);
     current = number;
     world.EnterChildren(world.CopyDormant(*scene));
+    loadedAt = Time::FrameCount();
     Remember(number);
     return true;
 }

@@ -11,6 +11,8 @@ namespace Scene {
 int Count();
 /// -1 before the first load.
 int Current();
+/// The frame in which the current scene was loaded.
+int LoadedAt();
 /// Replaces the scene at the start of the next frame. Of several requests in one frame the last holds.
 void Load(int number);
 

@@ -3,6 +3,7 @@
 #include "data/config/GlobalFactory.h"
 #include "engine/base/Types.h"
 #include "engine/render/Graphics.h"
+#include "engine/render/Texture.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Time.h"
 #include "race/RaceInfo.h"
@@ -21,6 +22,17 @@ constexpr int FirstRaceScene = 2;
 Ref<GameMap> current;
 /// The sky of the last load; null when that map has none.
 Shared<MapSky> sky;
+
+/// The screens that led to a race are not seen while it runs, and their pictures are large.
+Task ReleaseScreensLeftBehind()
+{
+    constexpr float UnseenSeconds = 1;
+    while (true) {
+        const int since = Time::FrameCount();
+        co_await RealSeconds(UnseenSeconds);
+        Texture::ReleaseUndrawnSince(since, true);
+    }
+}
 
 Task CallWhenStarted(Action callback)
 {
@@ -71,6 +83,8 @@ Task GameMap::Start()
     TunnelShelter::Reset();
     ApplySky();
     SetRoadScrews();
+    if (Scene::Current() != HomeScene)
+        StartTask(ReleaseScreensLeftBehind());
     while (sunControling) {
         sunRotation.y = SunHeading(Time::Unscaled());
         sunSource->Owner().SetRotation(Euler(sunRotation));

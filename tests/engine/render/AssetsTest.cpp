@@ -1,6 +1,7 @@
 #include "Stage.h"
 #include "driver/TemporaryFolder.h"
 #include "engine/base/Files.h"
+#include "engine/render/gl/Image.h"
 
 namespace {
 
@@ -91,6 +92,66 @@ TEST_F(RenderAssets, APictureLetsItsFileGoOnceOnTheDeviceAndReadsItAgainWhenItsP
     EXPECT_EQ(texture->Read().At({0, 0}), Color::Red);
     EXPECT_EQ(texture->Read().At({1, 0}), Color::Blue);
     EXPECT_EQ(Resources::FilesRead(), read + 3);
+}
+
+TEST_F(RenderAssets, PicturesNotDrawnSinceAFrameLeaveTheDeviceAndComeBackFromTheirFiles)
+{
+    Put("Sky.png", Pixels::Filled({2, 1}, Color::Blue).EncodePng());
+    Put("Icon.png", Pixels::Filled({1, 1}, Color::Red).EncodePng());
+    Put("Patch.png", Pixels::Filled({1, 1}, Color::Green).EncodePng());
+    const auto sky = Resources::Load<Texture>("Sky");
+    const auto icon = Resources::Load<Sprite>("Icon")->texture;
+    const auto patch = Resources::Load<Texture>("Patch");
+    Open();
+    for (const auto& texture : {sky, icon, patch})
+        texture->Bind(0);
+    patch->Write({0, 0}, Pixels::Filled({1, 1}, Color::White));
+    Time::BeginFrame();
+    const int frame = Time::FrameCount();
+    sky->Bind(0);
+    const int read = Resources::FilesRead();
+
+    // Only the interface's, and only those not drawn since.
+    Texture::ReleaseUndrawnSince(frame, true);
+    sky->Bind(0);
+    EXPECT_EQ(Resources::FilesRead(), read);
+    icon->Bind(0);
+    EXPECT_EQ(Resources::FilesRead(), read + 1);
+
+    // All of them; a picture that was written is no longer its file's, and stays.
+    Time::BeginFrame();
+    Texture::ReleaseUndrawnSince(Time::FrameCount());
+    patch->Bind(0);
+    EXPECT_EQ(Resources::FilesRead(), read + 1);
+    EXPECT_EQ(patch->Read().At({0, 0}), Color::White);
+    sky->Bind(0);
+    icon->Bind(0);
+    EXPECT_EQ(Resources::FilesRead(), read + 3);
+}
+
+TEST(OpaquePictures, TakeSixteenBitsAPixelInTheirPlacesAndKeepTheirColoursOnAverage)
+{
+    constexpr Vec2i Side{8, 8};
+    const auto packed = [&](Color colour, Vec2i corner = {}) {
+        return Gl::PackOpaque(corner, Side, Pixels::Filled(Side, colour).rgba.data());
+    };
+    EXPECT_EQ(packed(Color::Red)[5], 0xF800);
+    EXPECT_EQ(packed(Color{0, 1, 0})[5], 0x07E0);
+    EXPECT_EQ(packed(Color::Blue)[5], 0x001F);
+    EXPECT_EQ(packed(Color::Black)[5], 0);
+
+    // A level between two steps is dithered, so that filtering gives it back; the pattern follows the corner.
+    for (const Color colour : {Color{0.3f, 0.6f, 0.85f}, Color{0.51f, 0.02f, 0.99f}}) {
+        const std::vector<std::uint16_t> pixels = packed(colour);
+        Vec3 sum{};
+        for (const std::uint16_t pixel : pixels)
+            sum += Vec3{pixel >> 11, pixel >> 5 & 63, pixel & 31} / Vec3{31, 63, 31};
+        const Vec3 mean = sum / static_cast<float>(pixels.size());
+        EXPECT_NEAR(mean.r, colour.r, 0.01f);
+        EXPECT_NEAR(mean.g, colour.g, 0.01f);
+        EXPECT_NEAR(mean.b, colour.b, 0.01f);
+        EXPECT_EQ(packed(colour, {1, 0})[0], pixels[1]);
+    }
 }
 
 TEST_F(RenderAssets, MeshesChangeHandednessAndKeepFacingTheSameWay)

@@ -4,6 +4,8 @@ inline namespace Engine {
 namespace {
 
 constexpr int LargestSprite = 256;
+/// A larger source is not decoded for the atlas, even when it is seen small: it goes to the device as it is.
+constexpr int LargestSource = 512;
 constexpr int ShelfStep = 8;
 /// A sprite is kept at this many sizes for each halving, so that one whose size is animated does not fill the atlas.
 constexpr float SizesPerHalving = 4;
@@ -84,9 +86,10 @@ Atlas& Atlas::Get()
     return *atlas;
 }
 
-bool Atlas::Takes(const Texture& source)
+bool Atlas::Takes(const Texture& source, float reduction)
 {
-    return source.Size().x <= LargestSprite && source.Size().y <= LargestSprite &&
+    const int longest = std::max(source.Size().x, source.Size().y);
+    return longest <= LargestSource && static_cast<float>(longest) * std::min(reduction, 1.0f) <= LargestSprite &&
            typeid(source) != typeid(RenderTexture);
 }
 

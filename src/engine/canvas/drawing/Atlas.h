@@ -5,9 +5,9 @@
 
 inline namespace Engine {
 
-/// The one texture from which nearly all of the interface is drawn: a white patch, every glyph in use, and the small
-/// sprites, each reduced to about the size at which it is seen. Nothing is freed singly: when it is full, the canvas
-/// clears it and builds the frame again. Main thread only.
+/// The one texture from which nearly all of the interface is drawn: a white patch, every glyph in use, and every sprite
+/// that is seen small, each reduced to about the size at which it is seen. Nothing is freed singly: when it is full,
+/// the canvas clears it and builds the frame again. Main thread only.
 class Atlas {
 public:
     /// Empty for what has no pixels, or found no room.
@@ -21,8 +21,8 @@ public:
     static constexpr Vec2 WhiteUv{2.0f / Side};
 
     static Atlas& Get();
-    /// Whether a texture is small enough to be kept here, and does not change.
-    static bool Takes(const Texture& texture);
+    /// Whether a texture is seen small enough to be kept here, at that reduction, and does not change.
+    static bool Takes(const Texture& texture, float reduction);
 
     const Shared<Texture>& GetTexture() const { return texture; }
     const Entry& Glyph(const Font::Glyph& glyph, const Font::Pen& pen);

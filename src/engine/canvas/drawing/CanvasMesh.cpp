@@ -93,12 +93,13 @@ void CanvasMesh::UseAtlas()
 
 Rect CanvasMesh::UsePicture(const Shared<Texture>& texture, float scale)
 {
-    if (!Atlas::Takes(*texture)) {
+    const float reduction = scale * rasterDensity;
+    if (!Atlas::Takes(*texture, reduction)) {
         Select(texture);
         return {{0, 0}, {1, 1}};
     }
     UseAtlas();
-    return Atlas::Get().Picture(*texture, scale * rasterDensity).uv;
+    return Atlas::Get().Picture(*texture, reduction).uv;
 }
 
 void CanvasMesh::AddQuad(const std::array<CanvasVertex, 4>& corners)

@@ -53,6 +53,7 @@ void DrawUnseen(RenderTexture::Depth depth, Drawing draw)
 void WarmUp()
 {
     DrawUnseen(RenderTexture::Depth::Buffer, WarmUpScene);
+    Texture::ReleaseUndrawnSince(Scene::LoadedAt());
 }
 
 void WarmUp(const Material& material, int pass)

@@ -6,6 +6,8 @@
 // The extensions need the types of the core header.
 #include <GLES2/gl2ext.h>
 
+#include <algorithm>
+#include <array>
 #include <utility>
 
 inline namespace Engine {
@@ -21,13 +23,41 @@ GLint ShrinkingFilter(Sampling sampling)
 
 } // namespace
 
-Image::Image(Shape shape, Vec2i size, const std::uint8_t* rgba)
+std::vector<std::uint16_t> PackOpaque(Vec2i corner, Vec2i extent, const std::uint8_t* rgba)
+{
+    constexpr std::array<int, 16> Bayer{0, 8, 2, 10, 12, 4, 14, 6, 3, 11, 1, 9, 15, 7, 13, 5};
+    const auto reduce = [](int value, int bits, int threshold) {
+        const int levels = (1 << bits) - 1;
+        return std::min((value * levels * 16 + threshold * 255) / (255 * 16), levels);
+    };
+    std::vector<std::uint16_t> pixels(static_cast<std::size_t>(extent.x) * extent.y);
+    for (int y = 0; y < extent.y; ++y) {
+        for (int x = 0; x < extent.x; ++x) {
+            const std::size_t index = static_cast<std::size_t>(y) * extent.x + x;
+            const std::uint8_t* pixel = rgba + index * 4;
+            const int threshold = Bayer[(corner.y + y) % 4 * 4 + (corner.x + x) % 4];
+            pixels[index] =
+                static_cast<std::uint16_t>(reduce(pixel[0], 5, threshold) << 11 | reduce(pixel[1], 6, threshold) << 5 |
+                                           reduce(pixel[2], 5, threshold));
+        }
+    }
+    return pixels;
+}
+
+Image::Image(Shape shape, Vec2i size, const std::uint8_t* rgba, Format format)
     : handle{Handle::Kind::Texture},
       target{shape == Shape::Cube ? GLenum{GL_TEXTURE_CUBE_MAP} : GLenum{GL_TEXTURE_2D}},
-      size{size}
+      size{size},
+      format{format}
 {
     const auto upload = [&](GLenum part, const std::uint8_t* bytes) {
-        glTexImage2D(part, 0, GL_RGBA8, size.x, size.y, 0, GL_RGBA, GL_UNSIGNED_BYTE, bytes);
+        if (format == Format::Rgba) {
+            glTexImage2D(part, 0, GL_RGBA8, size.x, size.y, 0, GL_RGBA, GL_UNSIGNED_BYTE, bytes);
+            return;
+        }
+        const std::vector<std::uint16_t> pixels = bytes ? PackOpaque({}, size, bytes) : std::vector<std::uint16_t>{};
+        glTexImage2D(part, 0, GL_RGB565, size.x, size.y, 0, GL_RGB, GL_UNSIGNED_SHORT_5_6_5,
+                     bytes ? pixels.data() : nullptr);
     };
     EditTexture(target, Name());
     if (shape == Shape::Flat) {
@@ -42,7 +72,11 @@ Image::Image(Shape shape, Vec2i size, const std::uint8_t* rgba)
 void Image::Write(Vec2i corner, Vec2i extent, const std::uint8_t* rgba)
 {
     EditTexture(target, Name());
-    glTexSubImage2D(target, 0, corner.x, corner.y, extent.x, extent.y, GL_RGBA, GL_UNSIGNED_BYTE, rgba);
+    if (format == Format::Rgba)
+        glTexSubImage2D(target, 0, corner.x, corner.y, extent.x, extent.y, GL_RGBA, GL_UNSIGNED_BYTE, rgba);
+    else
+        glTexSubImage2D(target, 0, corner.x, corner.y, extent.x, extent.y, GL_RGB, GL_UNSIGNED_SHORT_5_6_5,
+                        PackOpaque(corner, extent, rgba).data());
     Touch();
 }
 

@@ -3,7 +3,9 @@
 #include "engine/base/Maths.h"
 #include "engine/render/gl/Handle.h"
 
+#include <cstdint>
 #include <optional>
+#include <vector>
 
 inline namespace Engine {
 namespace Gl {
@@ -17,14 +19,20 @@ struct Sampling {
     bool operator==(const Sampling&) const = default;
 };
 
-/// An RGBA texture on the device, flat or a cube.
+/// Five, six and five bits of red, green and blue from RGBA bytes, with an ordered dither that keeps gradients free of
+/// bands; the pattern is that of the whole picture, from the corner of the part given.
+std::vector<std::uint16_t> PackOpaque(Vec2i corner, Vec2i extent, const std::uint8_t* rgba);
+
+/// A texture on the device, flat or a cube, given RGBA bytes.
 class Image {
 public:
     enum class Shape { Flat, Cube };
+    /// Opaque pictures may take half the memory at 16 bits a pixel, dithered, where filtering hides the steps.
+    enum class Format { Rgba, Opaque16 };
 
     Image() = default;
     /// A cube's faces follow each other in the bytes. Without bytes the content is undefined.
-    Image(Shape shape, Vec2i size, const std::uint8_t* rgba);
+    Image(Shape shape, Vec2i size, const std::uint8_t* rgba, Format format = Format::Rgba);
 
     explicit operator bool() const { return static_cast<bool>(handle); }
     unsigned Name() const { return handle.Name(); }
@@ -42,6 +50,7 @@ private:
     Handle handle;
     unsigned target = 0;
     Vec2i size;
+    Format format = Format::Rgba;
     std::optional<Sampling> sampling;
     bool hasFreshMipmaps = false;
 };
