@@ -38,6 +38,13 @@ Shared<RenderTexture> RenderTexture::Create(Vec2i size, Depth depth)
     return texture;
 }
 
+Shared<RenderTexture> RenderTexture::CreateOpaque(Vec2i size)
+{
+    Shared<RenderTexture> texture = Create(size);
+    texture->format = Gl::Image::Format::Opaque16;
+    return texture;
+}
+
 Shared<RenderTexture> RenderTexture::Temporary(Vec2i size, Depth depth)
 {
     const auto found = std::ranges::find_if(Pool(), [&](const Pooled& pooled) {
@@ -83,7 +90,7 @@ void RenderTexture::EndDrawing() const
 
 void RenderTexture::Upload() const
 {
-    image = {Gl::Image::Shape::Flat, size, nullptr};
+    image = {Gl::Image::Shape::Flat, size, nullptr, format};
     surface = {image, size, HasDepth()};
 }
 

@@ -81,6 +81,9 @@ public:
     enum class Depth { None, Buffer };
 
     static Shared<RenderTexture> Create(Vec2i size, Depth depth = Depth::None);
+    /// Opaque, at 16 bits a pixel: half the memory, for a picture that is kept. What is drawn into it should be
+    /// dithered, as Gl::PackOpaque does.
+    static Shared<RenderTexture> CreateOpaque(Vec2i size);
     /// From a pool, to which it returns when its last user lets go. It holds whatever was last drawn into it.
     static Shared<RenderTexture> Temporary(Vec2i size, Depth depth = Depth::None);
     /// Releases the pooled textures that have not been asked for during so many calls of this.
@@ -100,6 +103,7 @@ private:
     void Upload() const override;
 
     Depth depth = Depth::None;
+    Gl::Image::Format format = Gl::Image::Format::Rgba;
     mutable Gl::Surface surface;
 };
 

@@ -107,7 +107,7 @@ Shared<Sprite> GarageRacerImager::GetImageOpaque(int racerId, const RacerCustomD
                 Photograph({.racerId = racerId, .custom = entry.custom, .size = size, .picture = entry.picture});
             return entry.sprite;
         }
-    const Shared<RenderTexture> picture = RenderTexture::Create(size);
+    const Shared<RenderTexture> picture = RenderTexture::CreateOpaque(size);
     Photograph({.racerId = racerId, .custom = custom, .size = size, .picture = picture, .development = development});
     cache.push_back({OpaqueTag, racerId, size, Sprite::Create(picture), picture, custom});
     return cache.back().sprite;
