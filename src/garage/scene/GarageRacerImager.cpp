@@ -74,12 +74,15 @@ private:
     const float skyBloom = Shader::GetGlobalFloat("skyBloom");
 };
 
-/// Copies a photograph into an opaque picture on the device, as reading it back and making every pixel opaque would.
-void Develop(const Shared<RenderTexture>& photo, const Shared<RenderTexture>& picture)
+/// Copies a photograph into a picture on the device: an opaque one as reading it back and making every pixel opaque
+/// would, a see-through one in the colour that the interface blends.
+void Develop(const Shared<RenderTexture>& photo, const Shared<RenderTexture>& picture, bool opaque = true)
 {
-    static const Shared<Material> developer = Material::Create(Resources::Load<Shader>("Shaders/Garage/Thumbnail"));
+    static const Shared<Material> opaqueDeveloper =
+        Material::Create(Resources::Load<Shader>("Shaders/Garage/Thumbnail"));
+    static const Shared<Material> cutOutDeveloper = Material::Create(Resources::Load<Shader>("Shaders/Garage/Cutout"));
     const Shared<RenderTexture> previous = Graphics::Target();
-    Graphics::Blit(photo, picture, developer.get());
+    Graphics::Blit(photo, picture, opaque ? opaqueDeveloper.get() : cutOutDeveloper.get());
     Graphics::SetTarget(previous);
 }
 
@@ -204,8 +207,12 @@ Shared<Texture> GarageRacerImager::Expose(const Shot& shot)
     photoCamera->target = RenderTexture::Temporary(shot.size, RenderTexture::Depth::Buffer);
     photoCamera->Render();
     const Shared<RenderTexture> photo = std::exchange(photoCamera->target, nullptr);
-    if (!shot.IsOpaque())
-        return Texture::Create(photo->Read());
+    if (!shot.IsOpaque()) {
+        // Developed on the device like an opaque one: reading it back would wait for the car to be drawn.
+        const Shared<RenderTexture> picture = RenderTexture::Create(shot.size);
+        Develop(photo, picture, false);
+        return picture;
+    }
     if (shot.development == Development::AtEndOfFrame)
         Tasks::Start(DevelopAtEndOfFrame(photo, shot.picture));
     else
