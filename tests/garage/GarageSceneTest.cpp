@@ -204,8 +204,23 @@ TEST(RacerPictures, ATransparentOneShowsThePaintOnNothing)
         green += pixels.rgba[at + 3] == 255 && pixels.rgba[at + 1] > pixels.rgba[at] + 60;
         clear += pixels.rgba[at + 3] == 0;
     }
-    EXPECT_GT(green, 200 * 140 / 10);
-    EXPECT_GT(clear, 200 * 140 / 2);
+    const int area = pixels.size.x * pixels.size.y;
+    EXPECT_GT(green, area / 10);
+    EXPECT_GT(clear, area / 2);
+
+    // Filtered as it is drawn, a see-through pixel beside the car lends its colour, which must not be black.
+    int rim = 0, blackRim = 0;
+    for (int y = 0; y < pixels.size.y; ++y)
+        for (int x = 1; x < pixels.size.x; ++x) {
+            const Color left = pixels.At({x - 1, y}), right = pixels.At({x, y});
+            if ((left.a == 0) == (right.a == 0))
+                continue;
+            const Color outside = left.a == 0 ? left : right;
+            ++rim;
+            blackRim += outside.r == 0 && outside.g == 0 && outside.b == 0;
+        }
+    EXPECT_GT(rim, 100);
+    EXPECT_LT(blackRim, rim / 10);
 }
 
 } // namespace

@@ -12,7 +12,7 @@ std::string StoryCharacter::Line(std::string_view kind) const
 std::vector<EditorTools::ObjectInfo> StoryCharacter::GetInfo() const
 {
     std::vector<EditorTools::ObjectInfo> references;
-    for (const Shared<Sprite>& picture : {face, fullBody})
+    for (const Shared<Sprite>& picture : {face, fullBody, cardBody})
         references.emplace_back("Character", picture).anywhere = true;
     return references;
 }

@@ -24,12 +24,15 @@ public:
     std::string persianName;
     Shared<Sprite> face;
     Shared<Sprite> fullBody;
+    /// The full body at the size at which a level's card shows it.
+    Shared<Sprite> cardBody;
     Shared<StoryCharacter> preview;
 
 private:
     std::string Line(std::string_view kind) const;
 
     int id = -1;
-    HALVIK_FIELDS(StoryCharacter, Asset, englishName, persianName, face, fullBody, preview, id)
-    HALVIK_ATTRIBUTES({"face", Halvik::AssetPreviewAttribute{}}, {"fullBody", Halvik::AssetPreviewAttribute{}})
+    HALVIK_FIELDS(StoryCharacter, Asset, englishName, persianName, face, fullBody, cardBody, preview, id)
+    HALVIK_ATTRIBUTES({"face", Halvik::AssetPreviewAttribute{}}, {"fullBody", Halvik::AssetPreviewAttribute{}},
+                      {"cardBody", Halvik::AssetPreviewAttribute{}})
 };

@@ -7,6 +7,7 @@
 #include "data/racers/RacerFactory.h"
 #include "engine/assets/Resources.h"
 #include "engine/base/Files.h"
+#include "engine/canvas/Canvas.h"
 #include "engine/device/Folders.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Graphics.h"
@@ -40,9 +41,20 @@ struct CacheInfo {
 
 std::vector<CacheInfo> cache;
 
-Vec2i PixelSize(float width, float height)
+Vec2i PixelSize(float width, float height, float pixelsPerUnit = PixelsPerUnit)
 {
-    return glm::max(Vec2i{RoundToInt(PixelsPerUnit * width), RoundToInt(PixelsPerUnit * height)}, 1);
+    return glm::max(Vec2i{RoundToInt(pixelsPerUnit * width), RoundToInt(pixelsPerUnit * height)}, 1);
+}
+
+/// A see-through picture is taken for the screen that shows it, so it needs only twice the pixels that it covers there
+/// each way, which smooths its shading as well as its edges; each pixel costs the renderer several samples of colour
+/// and depth.
+Vec2i ScreenPixelSize(float width, float height)
+{
+    constexpr float Supersampling = 2;
+    const std::vector<Canvas*>& canvases = Canvas::InOrder();
+    const float density = canvases.empty() ? PixelsPerUnit : Supersampling * canvases.front()->ScaleFactor();
+    return PixelSize(width, height, std::min(density, PixelsPerUnit));
 }
 
 void RemoveImage(int racerId, std::string_view tag)
@@ -74,12 +86,15 @@ private:
     const float skyBloom = Shader::GetGlobalFloat("skyBloom");
 };
 
-/// Copies a photograph into an opaque picture on the device, as reading it back and making every pixel opaque would.
-void Develop(const Shared<RenderTexture>& photo, const Shared<RenderTexture>& picture)
+/// Copies a photograph into a picture on the device: an opaque one as reading it back and making every pixel opaque
+/// would, a see-through one in the colour that the interface blends.
+void Develop(const Shared<RenderTexture>& photo, const Shared<RenderTexture>& picture, bool opaque = true)
 {
-    static const Shared<Material> developer = Material::Create(Resources::Load<Shader>("Shaders/Garage/Thumbnail"));
+    static const Shared<Material> opaqueDeveloper =
+        Material::Create(Resources::Load<Shader>("Shaders/Garage/Thumbnail"));
+    static const Shared<Material> cutOutDeveloper = Material::Create(Resources::Load<Shader>("Shaders/Garage/Cutout"));
     const Shared<RenderTexture> previous = Graphics::Target();
-    Graphics::Blit(photo, picture, developer.get());
+    Graphics::Blit(photo, picture, opaque ? opaqueDeveloper.get() : cutOutDeveloper.get());
     Graphics::SetTarget(previous);
 }
 
@@ -117,14 +132,14 @@ Shared<Sprite> GarageRacerImager::GetImageTransparent(int racerId, const RacerCu
                                                       float height)
 {
     return Sprite::Create(
-        Photograph({.racerId = racerId, .custom = custom, .size = PixelSize(width, height), .hideShadow = true}));
+        Photograph({.racerId = racerId, .custom = custom, .size = ScreenPixelSize(width, height), .hideShadow = true}));
 }
 
 Shared<Sprite> GarageRacerImager::GetImageTransparentTemporary(int racerId, const RacerCustomData& custom, float width,
                                                                float height, int cameraId)
 {
-    return Sprite::Create(
-        Photograph({.racerId = racerId, .custom = custom, .size = PixelSize(width, height), .cameraId = cameraId}));
+    return Sprite::Create(Photograph(
+        {.racerId = racerId, .custom = custom, .size = ScreenPixelSize(width, height), .cameraId = cameraId}));
 }
 
 void GarageRacerImager::RemoveImageOpaque(int racerId)
@@ -204,8 +219,12 @@ Shared<Texture> GarageRacerImager::Expose(const Shot& shot)
     photoCamera->target = RenderTexture::Temporary(shot.size, RenderTexture::Depth::Buffer);
     photoCamera->Render();
     const Shared<RenderTexture> photo = std::exchange(photoCamera->target, nullptr);
-    if (!shot.IsOpaque())
-        return Texture::Create(photo->Read());
+    if (!shot.IsOpaque()) {
+        // Developed on the device like an opaque one: reading it back would wait for the car to be drawn.
+        const Shared<RenderTexture> picture = RenderTexture::Create(shot.size);
+        Develop(photo, picture, false);
+        return picture;
+    }
     if (shot.development == Development::AtEndOfFrame)
         Tasks::Start(DevelopAtEndOfFrame(photo, shot.picture));
     else

@@ -10,10 +10,12 @@ class RacerCustomData;
 class RacerPresenter;
 
 /// Photographs racers for lists and popups. Each picture is taken by a copy of an imager template, far above the scene,
-/// that lives only for the shot. Sizes are interface units; a picture has twice as many pixels each way.
+/// that lives only for the shot. Sizes are interface units; an opaque picture has twice as many pixels each way, and a
+/// transparent one twice as many as it covers on the screen, up to that.
 ///
-/// An opaque picture stays on the graphics device, where it was developed, and has no copy in memory; one cached under
-/// a context that has closed since is taken again when it is next asked for. A transparent one is read back.
+/// Every picture stays on the graphics device, where it was developed, and has no copy in memory; an opaque one cached
+/// under a context that has closed since is taken again when it is next asked for. A transparent one holds its colour
+/// as the interface blends it, not premultiplied, so it is for drawing and not for reading back.
 class GarageRacerImager final : public Component {
 public:
     /// The size of the pictures that LoadCache prepares.

@@ -31,10 +31,13 @@ void State_StoryChapter::DisplayBossHello(const ChapterConfig& chapter)
     const std::string key = "Story." + chapter.boss->Name() + ".FirstDialog";
     if (Preferences::GetInt(key) > 0)
         return;
-    Preferences::SetInt(key, 1);
-    Halvik::PopupQueue::Add(GreetingDelay, [boss = chapter.boss] {
-        gameManager()->OpenPopup<Popup_StoryDialog>()->Setup(boss, boss->FirstDialog(), {});
-    });
+    // Only over this screen: left before its turn, the greeting waits for the next visit.
+    Halvik::PopupQueue::Add(GreetingDelay, Guarded(*this, [key, boss = chapter.boss] {
+                                if (!Halvik::GameManager::IsCurrent<State_StoryChapter>())
+                                    return;
+                                Preferences::SetInt(key, 1);
+                                gameManager()->OpenPopup<Popup_StoryDialog>()->Setup(boss, boss->FirstDialog(), {});
+                            }));
 }
 
 Task State_StoryChapter::Start()

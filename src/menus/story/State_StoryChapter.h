@@ -9,8 +9,8 @@
 /// chapter repeats, ever harder.
 class State_StoryChapter final : public Halvik::GameState {
 public:
-    /// Queues the boss's greeting, the first time only.
-    static void DisplayBossHello(const ChapterConfig& chapter);
+    /// Queues the boss's greeting, until it has been shown once.
+    void DisplayBossHello(const ChapterConfig& chapter);
 
 private:
     Task Start() override;

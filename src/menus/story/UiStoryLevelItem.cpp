@@ -13,7 +13,7 @@ UiStoryLevelItem& UiStoryLevelItem::Setup(const StoryCharacter& character, const
     titleImage->color = isCurrent ? Color::White : Color::Black;
     title->SetColor(isCurrent ? Color::Black : Color::White);
     title->SetText(character.NickName());
-    characterImage->sprite = character.fullBody;
+    characterImage->sprite = character.cardBody;
     if (position < current)
         characterImage->color = characterPrevColor;
     else

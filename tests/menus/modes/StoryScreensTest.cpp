@@ -71,6 +71,21 @@ TEST_F(StoryScreens, ABossGreetsOnceAndThePageShowsHowFarThePlayerIs)
     EXPECT_EQ(game.Find("Speaker/Character").GetComponent<Image>()->color, Color::Black);
 }
 
+TEST_F(StoryScreens, ABossGreetsOnlyOnTheChapterScreen)
+{
+    Profile::SetStoryLevel(7);
+    Base::gameManager()->OpenState<State_StoryChapter>();
+    game.Step();
+    game.Open<State_Home>();
+    game.Wait(8);
+    EXPECT_FALSE(GameDriver::Showing<Popup_StoryDialog>());
+
+    game.DismissPopups();
+    game.Open<State_StoryChapter>();
+    game.Wait(8);
+    EXPECT_THAT(game.TextOf("Speech/Line"), testing::HasSubstr("weather, " + Profile::Name()));
+}
+
 TEST_F(StoryScreens, OnlyTheFirstBookOpens)
 {
     game.Open<State_Story>();
