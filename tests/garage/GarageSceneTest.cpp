@@ -204,9 +204,8 @@ TEST(RacerPictures, ATransparentOneShowsThePaintOnNothing)
         green += pixels.rgba[at + 3] == 255 && pixels.rgba[at + 1] > pixels.rgba[at] + 60;
         clear += pixels.rgba[at + 3] == 0;
     }
-    const int area = pixels.size.x * pixels.size.y;
-    EXPECT_GT(green, area / 10);
-    EXPECT_GT(clear, area / 2);
+    EXPECT_GT(green, 200 * 140 / 10);
+    EXPECT_GT(clear, 200 * 140 / 2);
 
     // Filtered as it is drawn, a see-through pixel beside the car lends its colour, which must not be black.
     int rim = 0, blackRim = 0;

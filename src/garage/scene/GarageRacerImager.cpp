@@ -7,7 +7,6 @@
 #include "data/racers/RacerFactory.h"
 #include "engine/assets/Resources.h"
 #include "engine/base/Files.h"
-#include "engine/canvas/Canvas.h"
 #include "engine/device/Folders.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Graphics.h"
@@ -41,20 +40,9 @@ struct CacheInfo {
 
 std::vector<CacheInfo> cache;
 
-Vec2i PixelSize(float width, float height, float pixelsPerUnit = PixelsPerUnit)
+Vec2i PixelSize(float width, float height)
 {
-    return glm::max(Vec2i{RoundToInt(pixelsPerUnit * width), RoundToInt(pixelsPerUnit * height)}, 1);
-}
-
-/// A see-through picture is taken for the screen that shows it, so it needs only twice the pixels that it covers there
-/// each way, which smooths its shading as well as its edges; each pixel costs the renderer several samples of colour
-/// and depth.
-Vec2i ScreenPixelSize(float width, float height)
-{
-    constexpr float Supersampling = 2;
-    const std::vector<Canvas*>& canvases = Canvas::InOrder();
-    const float density = canvases.empty() ? PixelsPerUnit : Supersampling * canvases.front()->ScaleFactor();
-    return PixelSize(width, height, std::min(density, PixelsPerUnit));
+    return glm::max(Vec2i{RoundToInt(PixelsPerUnit * width), RoundToInt(PixelsPerUnit * height)}, 1);
 }
 
 void RemoveImage(int racerId, std::string_view tag)
@@ -132,14 +120,14 @@ Shared<Sprite> GarageRacerImager::GetImageTransparent(int racerId, const RacerCu
                                                       float height)
 {
     return Sprite::Create(
-        Photograph({.racerId = racerId, .custom = custom, .size = ScreenPixelSize(width, height), .hideShadow = true}));
+        Photograph({.racerId = racerId, .custom = custom, .size = PixelSize(width, height), .hideShadow = true}));
 }
 
 Shared<Sprite> GarageRacerImager::GetImageTransparentTemporary(int racerId, const RacerCustomData& custom, float width,
                                                                float height, int cameraId)
 {
-    return Sprite::Create(Photograph(
-        {.racerId = racerId, .custom = custom, .size = ScreenPixelSize(width, height), .cameraId = cameraId}));
+    return Sprite::Create(
+        Photograph({.racerId = racerId, .custom = custom, .size = PixelSize(width, height), .cameraId = cameraId}));
 }
 
 void GarageRacerImager::RemoveImageOpaque(int racerId)

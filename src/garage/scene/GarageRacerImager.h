@@ -10,8 +10,7 @@ class RacerCustomData;
 class RacerPresenter;
 
 /// Photographs racers for lists and popups. Each picture is taken by a copy of an imager template, far above the scene,
-/// that lives only for the shot. Sizes are interface units; an opaque picture has twice as many pixels each way, and a
-/// transparent one twice as many as it covers on the screen, up to that.
+/// that lives only for the shot. Sizes are interface units; a picture has twice as many pixels each way.
 ///
 /// Every picture stays on the graphics device, where it was developed, and has no copy in memory; an opaque one cached
 /// under a context that has closed since is taken again when it is next asked for. A transparent one holds its colour
