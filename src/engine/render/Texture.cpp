@@ -39,6 +39,13 @@ Shared<Texture> Texture::Create(Pixels pixels)
     return texture;
 }
 
+Shared<Texture> Texture::CreateOpaque(Pixels pixels)
+{
+    Shared<Texture> texture = Create(std::move(pixels));
+    texture->isOpaque = true;
+    return texture;
+}
+
 Shared<Texture> Texture::FromFile(const std::string& path)
 {
     auto texture = std::make_shared<Texture>();

@@ -15,6 +15,8 @@ public:
 
     /// Bilinear and clamped, where a loaded one is mipmapped and repeats.
     static Shared<Texture> Create(Pixels pixels);
+    /// One whose alpha is ignored, as a JPEG's is.
+    static Shared<Texture> CreateOpaque(Pixels pixels);
     /// A new texture from the resource's file, outside the cache. Null when there is none; throws when it is malformed.
     static Shared<Texture> FromFile(const std::string& path);
     static const Shared<Texture>& White();

@@ -90,6 +90,26 @@ void CanvasPainter::BuildObject(const SceneObject& object, Context context, bool
             BuildObject(*child, context, false);
 }
 
+namespace {
+
+/// The software renderer compiles a shader again for each kind of picture that it samples, which would hold up the
+/// first screen to show one; here it meets every kind that the interface draws.
+void WarmUpPictures(Material& textured)
+{
+    constexpr Vec2i Side{4, 4};
+    const Shared<Texture> sprite = Texture::Create(Pixels::Filled(Side, Color::White));
+    const Shared<Texture> opaqueSprite = Texture::CreateOpaque(Pixels::Filled(Side, Color::White));
+    for (const Shared<Texture>& texture : {sprite, opaqueSprite})
+        texture->SetSampling(Texture::Filter::Mipmapped, Texture::Wrap::Clamp);
+    for (const Shared<Texture>& texture :
+         {Atlas::Get().GetTexture(), sprite, opaqueSprite, Shared<Texture>{RenderTexture::CreateOpaque(Side)}}) {
+        textured.SetMainTexture(texture);
+        Graphics::WarmUp(textured);
+    }
+}
+
+} // namespace
+
 void CanvasPainter::Draw()
 {
     if (!plain) {
@@ -97,7 +117,7 @@ void CanvasPainter::Draw()
         textured = plain->Copy();
         textured->SetKeyword("TEXTURED", true);
         Graphics::WarmUp(*plain);
-        Graphics::WarmUp(*textured);
+        WarmUpPictures(*textured);
     }
     const Vec2 size = Screen::Size();
     Graphics::SetViewProjection({}, Orthographic(0, size.x, 0, size.y, -1, 1));
