@@ -31,7 +31,7 @@ void AttachStage(GLuint program, GLenum stage, std::string_view source)
     const GLuint shader = glCreateShader(stage);
     glShaderSource(shader, 1, &characters, nullptr);
     glCompileShader(shader);
-    // Once attached, it lives exactly as long as the program.
+    // Once attached, it lives until the program is linked.
     glAttachShader(program, shader);
     glDeleteShader(shader);
 
@@ -99,6 +99,14 @@ Program::Program(std::string_view source) : handle{Handle::Kind::Program}
     AttachStage(handle.Name(), GL_VERTEX_SHADER, source);
     AttachStage(handle.Name(), GL_FRAGMENT_SHADER, source);
     glLinkProgram(handle.Name());
+
+    // Each stage keeps what the compiler made of it for as long as it stays attached, and a linked program no longer
+    // needs it.
+    std::array<GLuint, 2> stages{};
+    GLsizei stageCount = 0;
+    glGetAttachedShaders(handle.Name(), stages.size(), &stageCount, stages.data());
+    for (GLsizei index = 0; index < stageCount; ++index)
+        glDetachShader(handle.Name(), stages[index]);
 
     GLint isLinked = GL_FALSE;
     glGetProgramiv(handle.Name(), GL_LINK_STATUS, &isLinked);
