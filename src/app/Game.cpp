@@ -63,8 +63,12 @@ void Game::LoadMap(int mapId, int skyId, Action callback)
     else
         UiHeader::Destroy();
     GameMap::LoadMapAsync(mapId, skyId, [isHome, callback] {
-        if (isHome)
+        if (isHome) {
             Popup_Loading::Hide();
+            GarageRacerImager::RetakeCache();
+        } else {
+            GarageRacerImager::SetCacheAside();
+        }
         if (callback)
             callback();
     });

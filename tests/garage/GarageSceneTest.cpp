@@ -153,6 +153,26 @@ TEST(RacerPictures, AnOpaqueOneIsTakenAgainUnderANewContext)
     EXPECT_GT(green, 0.1);
 }
 
+TEST(RacerPictures, OpaqueOnesSetAsideForARaceAreTakenAgainWithTheirLookOverTheNextFrames)
+{
+    Driver driver{{.hasGraphics = true}};
+    RacerCustomData look = RacerFactory::Racer::GetConfig(180)->DefaultRacerCustom();
+    look.SetBodyColor(610);
+    const Shared<Sprite> picture = GarageRacerImager::GetImageOpaque(180, look, 100, 70);
+    const auto& texture = dynamic_cast<const RenderTexture&>(*picture->texture);
+    GarageRacerImager::SetCacheAside();
+    EXPECT_FALSE(texture.IsOnDevice());
+
+    GarageRacerImager::RetakeCache();
+    driver.WaitUntil([&] { return texture.IsOnDevice(); }, "the picture taken again");
+    // It is developed at the end of the frame.
+    driver.Step();
+    EXPECT_EQ(GarageRacerImager::GetImageOpaque(180, {}, 100, 70), picture);
+    const auto [opaque, green] = OpaqueAndGreen(texture.Read());
+    EXPECT_EQ(opaque, 1);
+    EXPECT_GT(green, 0.1);
+}
+
 TEST(RacerPictures, AnOpaqueOneIsOpaqueEvenWhereNothingWasDrawn)
 {
     Driver driver{{.hasGraphics = true}};

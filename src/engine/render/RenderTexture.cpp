@@ -76,6 +76,12 @@ Pixels RenderTexture::Read() const
     return pixels;
 }
 
+void RenderTexture::Discard()
+{
+    surface = {};
+    image = {};
+}
+
 void RenderTexture::BeginDrawing() const
 {
     OnDevice();

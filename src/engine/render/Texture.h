@@ -94,6 +94,8 @@ public:
     bool HasDepth() const { return depth == Depth::Buffer; }
     /// Whether the device holds it. What was drawn into it is lost with the context, and it then comes back blank.
     bool IsOnDevice() const { return static_cast<bool>(image); }
+    /// Gives its memory on the device back, as a closing context would.
+    void Discard();
     Pixels Read() const override;
 
     // For the renderer, while Graphics is open.

@@ -166,6 +166,35 @@ Task GarageRacerImager::CacheThumbnails(Action next)
     CoreEx::SafeInvoke(next);
 }
 
+void GarageRacerImager::SetCacheAside()
+{
+    for (const CacheInfo& entry : cache)
+        entry.picture->Discard();
+}
+
+void GarageRacerImager::RetakeCache()
+{
+    Tasks::Start(RetakeLostPictures());
+}
+
+Task GarageRacerImager::RetakeLostPictures()
+{
+    for (std::size_t index = 0; index < cache.size(); ++index) {
+        // A copy, as the cache may change between frames.
+        const CacheInfo entry = cache[index];
+        if (!Graphics::IsOpen() || entry.picture->IsOnDevice())
+            continue;
+        RunLogged([&] {
+            Photograph({.racerId = entry.racerId,
+                        .custom = entry.custom,
+                        .size = entry.size,
+                        .picture = entry.picture,
+                        .development = Development::AtEndOfFrame});
+        });
+        co_await RealSeconds(PauseBetweenRacers);
+    }
+}
+
 Shared<Texture> GarageRacerImager::Photograph(const Shot& shot)
 {
     const std::string path = fmt::format("Templates/RacerImager{}", shot.IsOpaque() ? OpaqueTag : TransparentTag);

@@ -32,6 +32,10 @@ public:
 
     /// Takes every racer's thumbnail over the next frames, then calls `next`, also after a failure.
     static void LoadCache(Action next);
+    /// The cached pictures leave the device, as nothing shows them while a race runs.
+    static void SetCacheAside();
+    /// Takes again, over the next frames, the cached pictures that are no longer on the device.
+    static void RetakeCache();
 
 private:
     /// When an opaque shot is copied into its picture. The copy waits until the device has drawn the shot, which by the
@@ -54,6 +58,7 @@ private:
     static Shared<Sprite> GetImageOpaque(int racerId, const RacerCustomData& custom, Vec2i size,
                                          Development development);
     static Task CacheThumbnails(Action next);
+    static Task RetakeLostPictures();
     static Shared<Texture> Photograph(const Shot& shot);
     Shared<Texture> TakeAShot(const Shot& shot);
     void PoseRacer(const Shot& shot);
