@@ -27,6 +27,8 @@ public:
     int Int(int min, int max);
     /// Both ends are included.
     float Float(float min = 0, float max = 1);
+    /// 0 up to, but not including, 100.
+    int Percent() { return Int(0, 100); }
     Vec3 InsideUnitSphere();
 
     template <class List>

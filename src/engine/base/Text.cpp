@@ -26,11 +26,6 @@ bool IsCharacter(char32_t code)
     return code <= 0x10ffff && !IsSurrogate(code, FirstHighSurrogate) && !IsSurrogate(code, FirstLowSurrogate);
 }
 
-bool IsContinuation(char byte)
-{
-    return (byte & 0xc0) == 0x80;
-}
-
 std::string ShiftCase(std::string_view text, char from, char to)
 {
     std::string result{text};
@@ -41,6 +36,11 @@ std::string ShiftCase(std::string_view text, char from, char to)
 }
 
 } // namespace
+
+bool IsContinuation(char byte)
+{
+    return (static_cast<unsigned char>(byte) & 0xc0) == 0x80;
+}
 
 char32_t TakeCharacter(std::string_view& text)
 {

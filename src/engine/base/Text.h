@@ -12,6 +12,8 @@ namespace Text {
 
 /// Takes the first character off a text that is not empty.
 char32_t TakeCharacter(std::string_view& text);
+/// Whether the byte continues a character that an earlier one began.
+bool IsContinuation(char byte);
 void AppendCharacter(std::string& text, char32_t character);
 
 std::u16string ToUtf16(std::string_view text);

@@ -15,21 +15,16 @@ constexpr char32_t FirstRightToLeft = 1000;
 
 Ref<InputField> focused;
 
-bool IsContinuation(char byte)
-{
-    return (static_cast<unsigned char>(byte) & 0xC0) == 0x80;
-}
-
 std::size_t Before(std::string_view text, std::size_t position)
 {
-    while (position > 0 && IsContinuation(text[--position])) {
+    while (position > 0 && Text::IsContinuation(text[--position])) {
     }
     return position;
 }
 
 std::size_t After(std::string_view text, std::size_t position)
 {
-    while (position < text.size() && ++position < text.size() && IsContinuation(text[position])) {
+    while (position < text.size() && ++position < text.size() && Text::IsContinuation(text[position])) {
     }
     return position;
 }

@@ -17,11 +17,6 @@ constexpr int CardRadius = 8;
 /// Parts lean towards the cars that the player already drives.
 constexpr Vec2i PartRacerParam{-4, 12};
 
-int DrawPercent()
-{
-    return Random::Shared().Int(0, 100);
-}
-
 int CatalogueSize()
 {
     return static_cast<int>(RacerFactory::Racer::All().size());
@@ -48,11 +43,11 @@ void AddRewards(Reward& destination, int racerCardChance, int customeChance, int
                 Vec2i racerCardChanceParam)
 {
     destination.coins += coins;
-    if (DrawPercent() < gemChance)
+    if (Random::Shared().Percent() < gemChance)
         destination.gems += gems;
-    if (DrawPercent() < racerCardChance)
+    if (Random::Shared().Percent() < racerCardChance)
         destination.cards.push_back({.id = SelectRacerIdReward(racerCardChanceParam), .count = 1});
-    if (DrawPercent() < customeChance)
+    if (Random::Shared().Percent() < customeChance)
         destination.customs.push_back(GetCustomReward(Profile::Racers::CurrentId()));
 }
 
@@ -126,7 +121,7 @@ std::vector<RacerCustomPresenter*> GetPartTemplates(RacerCustomeType type, int r
 
 Reward::RacerCustom GetCustomReward(int racerId)
 {
-    const RacerCustomeType kind = WrappedAt(PartKinds, DrawPercent());
+    const RacerCustomeType kind = WrappedAt(PartKinds, Random::Shared().Percent());
     return FindCustomReward(kind, racerId, GetPartTemplates(kind, racerId));
 }
 

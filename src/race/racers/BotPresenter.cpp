@@ -23,11 +23,6 @@ float RushDistance(int power)
     return Lerp(8.0f, 35, PlayerPresenter::PowerShare(power));
 }
 
-int DrawPercent()
-{
-    return Random::Shared().Int(0, 100);
-}
-
 } // namespace
 
 bool BotPresenter::IsTimeValid()
@@ -149,9 +144,9 @@ void BotPresenter::HumanFake()
     if (!RaceInfo::IsLeagues() || player->Info().isPlayer)
         return;
     if (RaceInfo::Stats::GameFinished()) {
-        if (chatCount > 0 && DrawPercent() <= ChatChance)
+        if (chatCount > 0 && Random::Shared().Percent() <= ChatChance)
             Chat();
-    } else if (DrawPercent() <= hornChance) {
+    } else if (Random::Shared().Percent() <= hornChance) {
         --hornChance;
         StartTask(Horn());
     }
