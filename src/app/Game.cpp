@@ -58,16 +58,16 @@ HALVIK_REGISTER(Game)
 void Game::LoadMap(int mapId, int skyId, Action callback)
 {
     const bool isHome = mapId < 0;
-    if (isHome)
+    if (isHome) {
         Popup_Loading::Display();
-    else
+    } else {
         UiHeader::Destroy();
+        GarageRacerImager::SetCacheAside();
+    }
     GameMap::LoadMapAsync(mapId, skyId, [isHome, callback] {
         if (isHome) {
             Popup_Loading::Hide();
             GarageRacerImager::RetakeCache();
-        } else {
-            GarageRacerImager::SetCacheAside();
         }
         if (callback)
             callback();

@@ -8,6 +8,7 @@
 #include "engine/canvas/ScrollView.h"
 #include "engine/canvas/Slider.h"
 #include "engine/canvas/Toggle.h"
+#include "engine/canvas/drawing/Atlas.h"
 #include "engine/canvas/drawing/CanvasPainter.h"
 #include "engine/device/Device.h"
 #include "engine/device/Screen.h"
@@ -330,6 +331,48 @@ TEST_F(CanvasTest, OnlyOpaquePaintOverTheWholeWindowHidesWhatIsBelowIt)
             EXPECT_NEAR(inked, 1000 * 500, 10) << fields;
         object.SetActive(false);
     }
+}
+
+TEST_F(CanvasTest, APictureSeenSmallIsDrawnFromTheAtlasAndKeepsItsReductionWhenTheAtlasIsCleared)
+{
+    Pixels halves = Pixels::Filled({400, 400}, Color::Red);
+    halves.Paste({200, 0}, Pixels::Filled({200, 400}, Color::Blue));
+    Files::Write(content.Path() + "/Halves.png", halves.EncodePng());
+    Files::Write(content.Path() + "/Wide.png", Pixels::Filled({600, 100}, Color::Red).EncodePng());
+    // The source's longest side, and how large it is seen.
+    const std::tuple<const char*, int, bool> cases[] = {
+        {"Halves", 100, true}, {"Halves", 180, true}, {"Halves", 300, false}, {"Wide", 100, false}};
+    std::string children;
+    for (const auto& [sprite, size, fromAtlas] : cases)
+        children +=
+            fmt::format("\n  - {{name: Case, active: false, size: [{0}, {0}], Image: {{sprite: {1}}}}}", size, sprite);
+    Show(children);
+
+    for (int index = 0; const auto& [sprite, size, fromAtlas] : cases) {
+        SceneObject& object = driver.Find("Root").Child(index++);
+        object.SetActive(true);
+        std::vector<Shared<Texture>> drawn;
+        for (const CanvasMesh::Batch& batch : painter.Build())
+            if (!batch.indices.empty())
+                drawn.push_back(batch.texture);
+        EXPECT_THAT(drawn,
+                    ElementsAre(fromAtlas ? Atlas::Get().GetTexture() : Resources::Load<Sprite>(sprite)->texture))
+            << sprite << " at " << size;
+        object.SetActive(false);
+    }
+
+    const Texture& source = *Resources::Load<Sprite>("Halves")->texture;
+    const auto colours = [&] {
+        const Rect uv = Atlas::Get().Picture(source, 0.25f).uv;
+        const Pixels atlas = Atlas::Get().GetTexture()->Read();
+        const auto at = [&](float x) {
+            return atlas.At(Vec2i{glm::mix(uv.min, uv.max, Vec2{x, 0.5f}) * float{Atlas::Side}});
+        };
+        return std::pair{at(0.25f), at(0.75f)};
+    };
+    EXPECT_EQ(colours(), std::pair(Color::Red, Color::Blue));
+    Atlas::Get().Clear();
+    EXPECT_EQ(colours(), std::pair(Color::Red, Color::Blue));
 }
 
 TEST_F(CanvasTest, TextStaysWholeAndInOneBatchWhenTheAtlasFillsUp)

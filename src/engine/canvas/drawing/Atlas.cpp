@@ -105,18 +105,35 @@ const Atlas::Entry& Atlas::Glyph(const Font::Glyph& glyph, const Font::Pen& pen)
 const Atlas::Entry& Atlas::Picture(const Texture& source, float reduction)
 {
     const int level = FloorToInt(-std::log2(Clamp(reduction, 1.0f / LargestSprite, 1)) * SizesPerHalving);
-    const auto [entry, isNew] = entries.try_emplace({source.InstanceId(), static_cast<std::uint32_t>(level), 0});
-    if (isNew) {
-        Pixels pixels = source.Read();
-        const Vec2i size = glm::ceil(Vec2{pixels.size} * std::exp2(static_cast<float>(-level) / SizesPerHalving));
-        if (!pixels.rgba.empty())
-            entry->second = Store(ReducedPicture(std::move(pixels), size));
-    }
+    const Key key{source.InstanceId(), static_cast<std::uint32_t>(level), 0};
+    const auto [entry, isNew] = entries.try_emplace(key);
+    if (isNew)
+        if (const Pixels reduced = Reduce(source, key); !reduced.rgba.empty())
+            entry->second = Store(reduced);
     return entry->second;
+}
+
+Pixels Atlas::Reduce(const Texture& source, const Key& key)
+{
+    if (const auto kept = reductions.find(key); kept != reductions.end()) {
+        kept->second.isDrawn = true;
+        return kept->second.pixels;
+    }
+    Pixels pixels = source.Read();
+    if (pixels.rgba.empty())
+        return pixels;
+    const Vec2i size = glm::ceil(Vec2{pixels.size} * std::exp2(-static_cast<float>(key.index) / SizesPerHalving));
+    Pixels reduced = ReducedPicture(std::move(pixels), size);
+    if (std::max(source.Size().x, source.Size().y) > LargestSprite)
+        reductions[key] = {reduced};
+    return reduced;
 }
 
 void Atlas::Clear()
 {
+    std::erase_if(reductions, [](const auto& kept) { return !kept.second.isDrawn; });
+    for (auto& [key, kept] : reductions)
+        kept.isDrawn = false;
     entries.clear();
     shelves.clear();
     hasOverflowed = false;

@@ -55,8 +55,18 @@ private:
     /// The picture includes a rim of one pixel, for filtering to reach into.
     Entry Store(const Pixels& picture, Vec2i corner = {});
 
+    /// A large source's reduction, which is slow to make again when the atlas is cleared.
+    struct Reduction {
+        Pixels pixels;
+        bool isDrawn = true;
+    };
+
+    Pixels Reduce(const Texture& source, const Key& key);
+
     Shared<Texture> texture;
     std::unordered_map<Key, Entry, KeyHash> entries;
+    /// Kept for as long as they are drawn between one clearing and the next.
+    std::unordered_map<Key, Reduction, KeyHash> reductions;
     std::vector<Shelf> shelves;
     bool hasOverflowed = false;
 };
