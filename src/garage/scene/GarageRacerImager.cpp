@@ -180,8 +180,8 @@ void GarageRacerImager::RetakeCache()
 Task GarageRacerImager::RetakeLostPictures()
 {
     for (std::size_t index = 0; index < cache.size(); ++index) {
-        // A copy, as the cache may change between frames.
-        const CacheInfo entry = cache[index];
+        // Indexed, as the cache may change between frames.
+        const CacheInfo& entry = cache[index];
         if (!Graphics::IsOpen() || entry.picture->IsOnDevice())
             continue;
         RunLogged([&] {
