@@ -107,7 +107,11 @@ Shared<Sprite> GarageRacerImager::GetImageOpaque(int racerId, const RacerCustomD
     for (const CacheInfo& entry : cache)
         if (entry.tag == OpaqueTag && entry.racerId == racerId && entry.size == size) {
             if (Graphics::IsOpen() && !entry.picture->IsOnDevice())
-                Photograph({.racerId = racerId, .custom = entry.custom, .size = size, .picture = entry.picture});
+                Photograph({.racerId = racerId,
+                            .custom = entry.custom,
+                            .size = size,
+                            .picture = entry.picture,
+                            .development = development});
             return entry.sprite;
         }
     const Shared<RenderTexture> picture = RenderTexture::CreateOpaque(size);
@@ -184,13 +188,7 @@ Task GarageRacerImager::RetakeLostPictures()
         const CacheInfo& entry = cache[index];
         if (!Graphics::IsOpen() || entry.picture->IsOnDevice())
             continue;
-        RunLogged([&] {
-            Photograph({.racerId = entry.racerId,
-                        .custom = entry.custom,
-                        .size = entry.size,
-                        .picture = entry.picture,
-                        .development = Development::AtEndOfFrame});
-        });
+        RunLogged([&] { GetImageOpaque(entry.racerId, entry.custom, entry.size, Development::AtEndOfFrame); });
         co_await RealSeconds(PauseBetweenRacers);
     }
 }
