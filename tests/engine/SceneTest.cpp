@@ -218,6 +218,30 @@ children:
     EXPECT_TRUE(root.Find("Rich/Body/Extra"));
 }
 
+TEST_F(SceneTest, ASlotIsPassedOnOnlyWhereAnObjectStandsForItsTemplatesOwn)
+{
+    Author("Kit/Theme", "{}");
+    Author("Kit/Panel", "children: [{name: Body, slot: true}]");
+    Author("Kit/Dialog", "{use: Kit/Panel, children: [{name: Buttons, slot: true}]}");
+    Author("Kit/Frame", "{use: Kit/Panel, children: [{name: Caption}]}");
+    Author("Kit/Nested", R"(
+children:
+  - {name: Side, use: Kit/Panel}
+  - {name: Inner, use: Kit/Panel, slot: true}
+)");
+    SceneObject& root = Make(R"(
+children:
+  - {name: D, use: Kit/Dialog, children: [{name: A}]}
+  - {name: F, use: Kit/Frame, children: [{name: B}]}
+  - {name: N, use: Kit/Nested, children: [{name: C}]}
+)");
+    EXPECT_TRUE(root.Find("D/Body/Buttons/A")) << "a root whose children bring a slot makes that one its own";
+    EXPECT_TRUE(root.Find("F/Body/Caption"));
+    EXPECT_TRUE(root.Find("F/Body/B")) << "a root with no slot of its own passes on the used one";
+    EXPECT_TRUE(root.Find("N/Inner/Body/C")) << "a child marked as the slot passes on the slot of what it uses";
+    EXPECT_FALSE(root.Find("N/Side/Body/C"));
+}
+
 TEST_F(SceneTest, AMistakeInATemplateNamesItsFileAndLine)
 {
     const char* mistakes[] = {

@@ -1,11 +1,11 @@
 #include "core/helpers/CoreEx.h"
-#include "data/racers/RacerFactory.h"
 #include "driver/Driver.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/canvas/TextMesh.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/TrailRenderer.h"
 #include "race/car/RacerEngine.h"
+#include "race/car/RacerModels.h"
 #include "race/car/RacerPresenter.h"
 #include "race/car/RacerSkidSmoke.h"
 

@@ -8,6 +8,7 @@
 #include "race/RemoteDriver.h"
 #include "race/modes/RaceLogic_Friends.h"
 #include "race/modes/RaceLogic_League.h"
+#include "race/network/PlayNetwork.h"
 #include "race/playing/State_Playing.h"
 #include "race/racers/PlayerPresenter.h"
 #include "race/start/State_GoToRace.h"
@@ -303,6 +304,17 @@ TEST_F(OnlineRace, AGuestWithoutARoomGoesHomeWithTheFuelUnspent)
     Wait(10);
     EXPECT_TRUE(Showing<State_Home>());
     EXPECT_EQ(Profile::Fuel(), fuel);
+}
+
+TEST_F(OnlineRace, LeavingTheLinkCallsBackOnceEvenWhenTheLinkThenReportsIt)
+{
+    StartLeague(3);
+    WaitUntil([this] { return TryFind("Versus") != nullptr; }, "the end of the wait");
+    int calls = 0;
+    PlayNetwork::Disconnect([&calls] { ++calls; });
+    Radio::OnError(Halvik::Realtime::Error::Disconnected);
+    Wait(2);
+    EXPECT_EQ(calls, 1);
 }
 
 TEST_F(OnlineRace, LosingTheLinkWhileTheMapLoadsStartsNoRace)

@@ -7,10 +7,6 @@
 #include "engine/base/Random.h"
 #include "engine/render/Renderer.h"
 
-// These belong to a higher layer. The function templates that name them are compiled only where they are called.
-class RacerPresenter;
-class WheelPresenter;
-
 /// Everything about cars that comes from the packaged resources: the catalogue, the bots' cars, the parts and the
 /// paints. An unknown part is null.
 namespace RacerFactory {
@@ -65,15 +61,7 @@ Ref<RacerConfig> GetConfigByIndex(int index);
 /// An unknown id is logged, and another car stands in for it.
 Ref<RacerConfig> GetConfigOrStandIn(int id);
 
-/// The car's model. A stand-in still carries the id that was asked for.
-template <class Presenter = RacerPresenter>
-Ref<Presenter> Create(int id, SceneObject* parent)
-{
-    const Ref<RacerConfig> config = GetConfigOrStandIn(id);
-    const Ref<Presenter> car = InstantiateFromPath<Presenter>(std::string{Path::racers} + config->FileName(), parent);
-    car->SetId(id, config->GroupId());
-    return car;
-}
+// The car's model is a race component: `Create` is declared with it, in race/car/RacerModels.h.
 
 // The cars of the bots. Without a randomer, one is seeded from the shared generator.
 
@@ -90,8 +78,9 @@ void SetRandomRacerCustom(const RacerConfig& config, RacerProfile& racerProfile,
 
 } // namespace Racer
 
-/// The parts of one kind: the templates in Folder, of which a car accepts those that carry one of its Tags.
-template <const std::string_view& Folder, std::string RacerConfig::* Tags, class Presenter = RacerCustomPresenter>
+/// The parts of one kind: the templates in Folder, of which a car accepts those that carry one of its Tags. A part
+/// whose component is of a higher layer (a wheel) is made there, with `InstantiateFromPath` of its own type.
+template <const std::string_view& Folder, std::string RacerConfig::* Tags>
 struct Parts {
     /// By ascending id; none for an unknown car.
     static std::vector<RacerCustomPresenter*> GetTemplates(int racerId)
@@ -102,18 +91,18 @@ struct Parts {
         return Halvik::ResourceFiles::LoadAll<RacerCustomPresenter>(Folder, config->*Tags);
     }
 
-    static Presenter* GetTemplate(int /*racerId*/, int id)
+    static RacerCustomPresenter* GetTemplate(int /*racerId*/, int id)
     {
-        return Halvik::ResourceFiles::Load<Presenter>(Folder, id);
+        return Halvik::ResourceFiles::Load<RacerCustomPresenter>(Folder, id);
     }
 
-    static Ref<Presenter> Create(int /*racerId*/, int id, SceneObject* parent)
+    static Ref<RacerCustomPresenter> Create(int /*racerId*/, int id, SceneObject* parent)
     {
-        return InstantiateFromPath<Presenter>(Folder, id, parent);
+        return InstantiateFromPath<RacerCustomPresenter>(Folder, id, parent);
     }
 };
 
-using Wheel = Parts<Path::sharedWheels, &RacerConfig::wheels, WheelPresenter>;
+using Wheel = Parts<Path::sharedWheels, &RacerConfig::wheels>;
 using Spoiler = Parts<Path::sharedSpoilers, &RacerConfig::spoilers>;
 using Hood = Parts<Path::sharedHoods, &RacerConfig::hoods>;
 using Roof = Parts<Path::sharedRoofs, &RacerConfig::roofs>;

@@ -158,10 +158,9 @@ const DataNode& TemplateExpander::Lookup(std::string_view name, const DataNode& 
     return *value;
 }
 
-void TemplateExpander::ExpandObject(DataNode& object, bool isRoot, int depth)
+/// The object's children, each expanded, under a key of their own; those that `when` or `unless` leave out are gone.
+DataNode TemplateExpander::ExpandChildren(DataNode& object, int depth)
 {
-    if (!object.IsMap())
-        object.Fail("expected an object");
     DataNode content;
     if (auto children = object.Take("children")) {
         DataNode& kept = content.Set("children", DataNode{DataNode::Kind::List});
@@ -169,6 +168,41 @@ void TemplateExpander::ExpandObject(DataNode& object, bool isRoot, int depth)
             if (IsWanted(child))
                 ExpandObject(kept.Add(std::move(child)), false, depth);
     }
+    return content;
+}
+
+void TemplateExpander::ApplyOverrides(DataNode& result, DataNode& object, int depth)
+{
+    if (auto overrides = object.Take("override")) {
+        for (DataNode& patch : overrides->Items()) {
+            ExpandObject(patch, false, depth);
+            Merge(FindOverridden(result, patch), patch);
+        }
+    }
+}
+
+/// Puts the object's children into the used template's slot, or at its root when it has none. That slot stays a slot
+/// for whoever uses the template being expanded only where the object stands for that template's own slot: at its root,
+/// when the children bring no slot of their own, or on a child marked `slot`, whose mark then moves onto the used slot.
+void TemplateExpander::FillSlot(DataNode& result, DataNode& object, DataNode& content, bool isRoot)
+{
+    DataNode* slot = FindSlot(result);
+    if (!slot)
+        return Merge(result, content);
+    const bool markedAsSlot = !isRoot && object.Take("slot").has_value();
+    const bool standsForOwnSlot = isRoot ? !FindSlot(content) : markedAsSlot;
+    if (!standsForOwnSlot)
+        slot->Take("slot");
+    Merge(*slot, content);
+}
+
+/// In this order: the children are expanded; the used template is instanced with the `with` values; the `override`
+/// patches go into its descendants; the children go into its slot; the object's other keys are merged over the whole.
+void TemplateExpander::ExpandObject(DataNode& object, bool isRoot, int depth)
+{
+    if (!object.IsMap())
+        object.Fail("expected an object");
+    DataNode content = ExpandChildren(object, depth);
 
     const auto use = object.Take("use");
     if (!use)
@@ -178,18 +212,8 @@ void TemplateExpander::ExpandObject(DataNode& object, bool isRoot, int depth)
         use->Fail(used ? "the template uses itself" : "there is no such template");
 
     DataNode result = Instance(*used, object.Take("with").value_or(DataNode{}), depth + 1);
-    if (auto overrides = object.Take("override")) {
-        for (DataNode& patch : overrides->Items()) {
-            ExpandObject(patch, false, depth);
-            Merge(FindOverridden(result, patch), patch);
-        }
-    }
-
-    // The used template's slot stays open to our own users only where this object stands for our slot.
-    DataNode* slot = FindSlot(result);
-    if (slot && !(isRoot ? !FindSlot(content) : object.Take("slot").has_value()))
-        slot->Take("slot");
-    Merge(slot ? *slot : result, content);
+    ApplyOverrides(result, object, depth);
+    FillSlot(result, object, content, isRoot);
     Merge(result, object);
     if (!result.Find("name"))
         result.Set("name", DataNode::String(use->AsString().substr(use->AsString().rfind('/') + 1)));

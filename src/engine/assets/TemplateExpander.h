@@ -19,6 +19,9 @@ private:
     void Substitute(DataNode& node, const DataNode& parameters);
     const DataNode& Lookup(std::string_view name, const DataNode& parameters, const DataNode& place);
     void ExpandObject(DataNode& object, bool isRoot, int depth);
+    DataNode ExpandChildren(DataNode& object, int depth);
+    void ApplyOverrides(DataNode& result, DataNode& object, int depth);
+    static void FillSlot(DataNode& result, DataNode& object, DataNode& content, bool isRoot);
 
     /// Kit files are used many times over, and parsing is the slow part.
     std::map<std::string, std::optional<DataNode>> parsed;

@@ -3,11 +3,11 @@
 #include "core/helpers/CoreEx.h"
 #include "data/profile/Profile.h"
 #include "data/profile/ProfileRacers.h"
-#include "data/racers/RacerFactory.h"
 #include "engine/render/Shader.h"
 #include "garage/scene/GarageCamera.h"
 #include "race/RaceInfo.h"
 #include "race/car/RacerAudio.h"
+#include "race/car/RacerModels.h"
 #include "race/car/RacerPresenter.h"
 #include "race/world/GameMap.h"
 

@@ -4,7 +4,6 @@
 #include "core/helpers/TransformEx.h"
 #include "data/profile/Profile.h"
 #include "data/profile/ProfileRacers.h"
-#include "data/racers/RacerFactory.h"
 #include "engine/assets/Resources.h"
 #include "engine/base/Files.h"
 #include "engine/device/Folders.h"
@@ -12,6 +11,7 @@
 #include "engine/render/Graphics.h"
 #include "engine/render/Material.h"
 #include "engine/render/Shader.h"
+#include "race/car/RacerModels.h"
 #include "race/car/RacerPresenter.h"
 #include "race/car/RacerTransform.h"
 

@@ -107,7 +107,10 @@ void RacerPresenter::SetWheel(int partId)
     if (partId == 0 || partId == Wheel())
         return;
     const bool hasAnchors = bluePrint.frontWheel && bluePrint.rearWheel;
-    const Ref<WheelPresenter> first = hasAnchors ? RacerFactory::Wheel::Create(id, partId, &Owner()) : nullptr;
+    const Ref<WheelPresenter> first =
+        hasAnchors
+            ? RacerFactory::InstantiateFromPath<WheelPresenter>(RacerFactory::Path::sharedWheels, partId, &Owner())
+            : nullptr;
     if (!first)
         return Log::Error("Error on RacerPresenter[{}].Data[{}].Wheel = {}", id, Halvik::DebugEx::GetStringDebug(data),
                           partId);

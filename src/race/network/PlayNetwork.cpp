@@ -185,10 +185,10 @@ void PlayNetwork::Disconnect(Action onDisconnected)
     session.stage = Stage::Idle;
     session.room.reset();
     session.callbackError = nullptr;
-    session.callbackDisconnect = onDisconnected;
+    session.callbackDisconnect = std::move(onDisconnected);
     Radio::Disconnect();
-    if (onDisconnected)
-        onDisconnected();
+    // It runs now, and the link's own word of the disconnection that follows finds it gone: it runs once.
+    RunOnce(session.callbackDisconnect);
 }
 
 void PlayNetwork::CloseEntries()
