@@ -1,6 +1,7 @@
 #include "engine/Runtime.h"
 
 #include "engine/assets/Resources.h"
+#include "engine/assets/SceneLoader.h"
 #include "engine/audio/AudioDevice.h"
 #include "engine/canvas/Canvas.h"
 #include "engine/device/Application.h"
@@ -10,7 +11,6 @@
 #include "engine/net/Web.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/render/Graphics.h"
-#include "engine/scene/Scene.h"
 #include "engine/scene/World.h"
 
 #include <chrono>

@@ -1,5 +1,6 @@
 #include "driver/Driver.h"
 #include "engine/assets/Resources.h"
+#include "engine/assets/SceneLoader.h"
 #include "engine/base/Files.h"
 #include "engine/scene/Animation.h"
 #include "engine/scene/RectTransform.h"

@@ -1,5 +1,6 @@
 #include "driver/RaceDriver.h"
 #include "engine/assets/Resources.h"
+#include "engine/assets/SceneLoader.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/RigidBody.h"
 #include "engine/render/RenderSettings.h"

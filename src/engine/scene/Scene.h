@@ -4,17 +4,9 @@
 
 inline namespace Engine {
 
-/// The one loaded scene, together with the objects that are kept across loads.
+/// The objects of the loaded scene, together with those that are kept across loads. Loading a scene from its file is
+/// engine/assets/SceneLoader.h.
 namespace Scene {
-
-/// Scenes are the files "Scenes/<number>_<Name>", numbered from 0 without gaps.
-int Count();
-/// -1 before the first load.
-int Current();
-/// The frame in which the current scene was loaded.
-int LoadedAt();
-/// Replaces the scene at the start of the next frame. Of several requests in one frame the last holds.
-void Load(int number);
 
 /// The object's root, with all below it, outlives scene loads.
 void KeepAcrossLoads(SceneObject& object);
@@ -41,9 +33,6 @@ T* FindFirst()
     const std::vector<T*> matches = FindAll<T>();
     return matches.empty() ? nullptr : matches.front();
 }
-
-/// For the frame loop: carries out a requested load, and says whether there was one.
-bool LoadRequested();
 
 } // namespace Scene
 } // namespace Engine

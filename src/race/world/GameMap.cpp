@@ -1,10 +1,10 @@
 #include "race/world/GameMap.h"
 
 #include "data/config/GlobalFactory.h"
+#include "engine/assets/SceneLoader.h"
 #include "engine/base/Types.h"
 #include "engine/render/Graphics.h"
 #include "engine/render/Texture.h"
-#include "engine/scene/Scene.h"
 #include "engine/scene/Time.h"
 #include "race/RaceInfo.h"
 #include "race/world/MapSky.h"

@@ -2,10 +2,10 @@
 // really drawing, into a scissor that holds no pixel.
 
 #include "engine/assets/Resources.h"
+#include "engine/assets/SceneLoader.h"
 #include "engine/render/Graphics.h"
 #include "engine/render/RenderSettings.h"
 #include "engine/render/Renderer.h"
-#include "engine/scene/Scene.h"
 
 inline namespace Engine {
 namespace Graphics {
