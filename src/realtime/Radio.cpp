@@ -16,6 +16,10 @@ constexpr int HandshakeSends = 20;
 constexpr float HandshakePeriod = 0.2f;
 constexpr int NameBufferSize = 128;
 
+/// The one link to the room server, behind the static `Radio` facade. It lives for the process and is never made anew:
+/// a stop (a second after `Disconnect`) ends the socket, counts up `generation` and clears the login's flags, while the
+/// time-outs and the clock's offset carry over to the next `Connect`. Touched only on the main thread: the socket is
+/// polled there, once a frame, by `instance`.
 struct Link {
     Ref<Radio> instance;
     Internal::Messenger messenger;

@@ -33,7 +33,9 @@ constexpr uint64_t LongestLeadToStart = Milliseconds(UINT8_MAX + 4 * PlayNetwork
 
 enum class Stage { Idle, Matching, Loading, Racing };
 
-/// Everything that lasts from one Connect to the next.
+/// Everything that lasts from one Connect to the next, behind the static `PlayNetwork` facade. `Connect` makes it
+/// anew and `Disconnect` empties its room; nothing else outlives a race. Touched only on the main thread, where the
+/// link's answers and the retries (tasks of `instance`, which is kept across scene loads) run.
 struct Session {
     Stage stage = Stage::Idle;
     std::optional<PlayNetwork::RoomProperties> room;
