@@ -12,9 +12,10 @@ namespace {
 constexpr float PanelSeconds = 1.2f;
 constexpr int PastTheJourney = 100;
 constexpr int VeteranGems = 5'000, VeteranCoins = 500'000;
-// The veteran has every so manyth car of the catalogue, and drives this one of them.
-constexpr std::size_t CarsApart = 6;
-constexpr std::size_t DrivenCar = 4;
+// The veteran's cars, named by id so that a car added to the catalogue changes nothing here: from every class, cheap
+// and dear. It drives the fifth.
+constexpr int VeteranCars[] = {10, 70, 130, 180, 240, 300, 360, 420};
+constexpr int DrivenCar = 240;
 
 } // namespace
 
@@ -101,13 +102,14 @@ void GameDriver::MakeVeteran()
     Profile::SetNeedLanguage(false);
     Profile::Grant("test", "veteran", VeteranGems, VeteranCoins);
 
-    const auto& catalogue = RacerFactory::Racer::All();
-    for (std::size_t index = 0; index < catalogue.size(); index += CarsApart) {
-        Profile::Racers::AddCards(catalogue[index]->Id(), catalogue[index]->CardCount());
-        Profile::Racers::Unlock(catalogue[index]->Id());
-        if (index / CarsApart == DrivenCar)
-            Profile::Racers::SetCurrentId(catalogue[index]->Id());
+    for (const int id : VeteranCars) {
+        const Ref<RacerConfig> car = RacerFactory::Racer::GetConfig(id);
+        if (!car)
+            throw std::logic_error{fmt::format("the veteran's car {} is not in the catalogue", id)};
+        Profile::Racers::AddCards(id, car->CardCount());
+        Profile::Racers::Unlock(id);
     }
+    Profile::Racers::SetCurrentId(DrivenCar);
     for (const auto& hint : Halvik::ResourceFiles::FindAll("Tutorials", true))
         Preferences::SetInt("Popup_Tutorial.Displayed." + hint.name, 1);
 }
