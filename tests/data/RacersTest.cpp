@@ -30,8 +30,12 @@ TEST_F(Racers, FormulasClampTheLevelAndRoundHalvesToEven)
     EXPECT_EQ(car.UpgradeCostSteering(99), 6600);
     EXPECT_EQ(car.GroupIdLabel() + RacerConfig::GetGroupLabel(-1), "BN");
 
+    const std::vector<RacerGlobalConfigs::Racer>& rows = RacerGlobalConfigs::Data().racers;
+    const auto isInClassC = [](const RacerGlobalConfigs::Racer& row) { return row.groupId == 1; };
+    const auto before = [&](const RacerGlobalConfigs::Racer& row) { return isInClassC(row) && row.id < 135; };
     const auto [group, index, count] = RacerGlobalConfigs::GetRacerGroupInfo(135);
-    EXPECT_EQ(std::tuple(group, index, count), std::tuple(1, 3, 9));
+    EXPECT_EQ(std::tuple(group, index, count),
+              std::tuple(1, std::ranges::count_if(rows, before), std::ranges::count_if(rows, isInClassC)));
 }
 
 TEST_F(Racers, ALookTravelsInTwentyBytes)

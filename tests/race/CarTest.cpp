@@ -1,4 +1,5 @@
 #include "core/helpers/CoreEx.h"
+#include "data/racers/RacerGlobalConfigs.h"
 #include "driver/Driver.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/canvas/TextMesh.h"
@@ -60,7 +61,9 @@ protected:
 
 TEST_F(CarTest, EveryRacerStandsOnItsWheelsWithinTheTriangleBudget)
 {
-    ASSERT_EQ(RacerFactory::Racer::All().size(), 45u);
+    // Every car of the catalogue's numbers has a model.
+    ASSERT_EQ(RacerFactory::Racer::All().size(), RacerGlobalConfigs::Data().racers.size());
+    ASSERT_FALSE(RacerFactory::Racer::All().empty());
     for (const Ref<RacerConfig>& config : RacerFactory::Racer::All()) {
         SCOPED_TRACE(config->Name());
         RacerPresenter& car = Build(config->Id());

@@ -11,6 +11,7 @@
 #include "race/modes/RaceLogic_League.h"
 #include "race/modes/RaceLogic_Story.h"
 #include "race/modes/RaceLogic_Tutorial.h"
+#include "race/world/GameMap.h"
 
 #include <gmock/gmock.h>
 
@@ -241,12 +242,14 @@ TEST_F(RaceRules, EveryLevelFindsAnOpponentOfAboutItsPower)
 
 TEST_F(RaceRules, LeagueRacesGoRoundEveryMapAndSky)
 {
-    std::set<int> maps, skies;
-    for (int race = 0; race < 10; ++race) {
+    std::set<int> maps, skies, everyMap;
+    for (int mapId = 0; mapId < GameMap::RaceMapCount(); ++mapId)
+        everyMap.insert(mapId);
+    for (int race = 0; race < std::max(2 * GameMap::RaceMapCount(), 10); ++race) {
         maps.insert(RaceLogic::SelectNextMapSequential());
         skies.insert(RaceLogic::SelectNextSky());
     }
-    EXPECT_THAT(maps, testing::ElementsAre(0, 1, 2, 3, 4, 5));
+    EXPECT_EQ(maps, everyMap);
     EXPECT_THAT(skies, testing::ElementsAre(0, 1, 2, 3, 4, 5));
 }
 

@@ -53,7 +53,7 @@ protected:
 
 TEST_F(WorldTest, EveryMapLoadsUnderEverySkyWithItsOwnWeather)
 {
-    for (int mapId = 0; mapId < 6; ++mapId) {
+    for (int mapId = 0; mapId < GameMap::RaceMapCount(); ++mapId) {
         for (int skyId = Sky::SkyCount - 1; skyId >= 0; --skyId) {
             SCOPED_TRACE(testing::Message() << "map " << mapId << ", sky " << skyId);
             Load(mapId, skyId);
