@@ -27,7 +27,7 @@ GameDriver::GameDriver(const Options& options)
         roomNetwork.emplace();
     startup.Launch(runtime, options.serverUrl);
     if (options.player == Player::Veteran)
-        MakeVeteran();
+        MakeVeteran(options.car);
     if (!options.waitsForHome)
         return;
     Step();
@@ -95,21 +95,24 @@ void GameDriver::CollectRewards()
     Settle();
 }
 
-void GameDriver::MakeVeteran()
+void GameDriver::MakeVeteran(std::optional<int> car)
 {
     Profile::SetTutorials(PastTheJourney);
     Profile::SetTotalRaces(PastTheJourney);
     Profile::SetNeedLanguage(false);
     Profile::Grant("test", "veteran", VeteranGems, VeteranCoins);
 
-    for (const int id : VeteranCars) {
-        const Ref<RacerConfig> car = RacerFactory::Racer::GetConfig(id);
-        if (!car)
-            throw std::logic_error{fmt::format("the veteran's car {} is not in the catalogue", id)};
-        Profile::Racers::AddCards(id, car->CardCount());
+    std::vector<int> cars(std::begin(VeteranCars), std::end(VeteranCars));
+    if (car)
+        cars.push_back(*car);
+    for (const int id : cars) {
+        const Ref<RacerConfig> config = RacerFactory::Racer::GetConfig(id);
+        if (!config)
+            throw std::logic_error{fmt::format("there is no car {} in the catalogue", id)};
+        Profile::Racers::AddCards(id, config->CardCount());
         Profile::Racers::Unlock(id);
     }
-    Profile::Racers::SetCurrentId(DrivenCar);
+    Profile::Racers::SetCurrentId(car.value_or(DrivenCar));
     for (const auto& hint : Halvik::ResourceFiles::FindAll("Tutorials", true))
         Preferences::SetInt("Popup_Tutorial.Displayed." + hint.name, 1);
 }

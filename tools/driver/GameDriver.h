@@ -26,6 +26,8 @@ public:
 
     struct Options {
         Player player = Player::Veteran;
+        /// A veteran owns this car too, and drives it.
+        std::optional<int> car;
         Driver::Options driver;
         /// The built-in server when empty.
         std::string serverUrl;
@@ -89,7 +91,7 @@ public:
     }
 
 private:
-    void MakeVeteran();
+    void MakeVeteran(std::optional<int> car);
 
     std::int64_t serverSecondsAtStart;
 };

@@ -18,8 +18,9 @@ std::vector<Gallery::Exhibit>& Gallery::Exhibits()
 
 void Gallery::Save(const Pixels& pixels, std::string_view view) const
 {
+    const std::string sized = size == DefaultSize ? "" : fmt::format("-{}x{}", size.x, size.y);
     const std::string file =
-        fmt::format("{}/{}{}{}{}.png", folder, name, view.empty() ? "" : "-", view, isPersian ? ".fa" : "");
+        fmt::format("{}/{}{}{}{}{}.png", folder, name, view.empty() ? "" : "-", view, sized, isPersian ? ".fa" : "");
     if (Files::Write(file, pixels.EncodePng()))
         fmt::print("{}\n", file);
 }

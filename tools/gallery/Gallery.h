@@ -1,6 +1,6 @@
 #pragma once
 
-#include "driver/Driver.h"
+#include "driver/GameDriver.h"
 
 /// Adds an exhibit: GALLERY_EXHIBIT(Cars) { Driver driver{gallery.DriverOptions()}; …; gallery.Save(driver); }
 /// It runs in a process of its own. For a screen of the game, see GalleryScreen.h.
@@ -25,8 +25,12 @@ struct Gallery {
     static bool Add(Exhibit exhibit);
     static std::vector<Exhibit>& Exhibits();
 
+    static constexpr Vec2i DefaultSize{1280, 720};
+
     Driver::Options DriverOptions() const { return {.hasGraphics = true, .size = size}; }
-    /// The picture is named after the exhibit, the view and the language.
+    /// A veteran's game, driving the chosen car.
+    GameDriver::Options GameOptions() const { return {.car = car, .driver = DriverOptions()}; }
+    /// The picture is named after the exhibit, the view, a size other than the default and the language.
     void Save(Driver& driver, std::string_view view = {}) const { Save(driver.Screenshot(), view); }
     void Save(const Pixels& pixels, std::string_view view = {}) const;
     /// Pictures of one size, side by side in rows.
@@ -36,4 +40,8 @@ struct Gallery {
     std::string folder;
     Vec2i size;
     bool isPersian = false;
+    /// What the player drives in the game's screens and races.
+    std::optional<int> car;
+    /// The one map to show, where an exhibit shows maps.
+    std::optional<int> map;
 };

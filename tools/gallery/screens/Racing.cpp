@@ -24,7 +24,7 @@ void WaitForAnother(RaceDriver& game, const int& count, std::string_view what)
 
 GALLERY_LOCALISED_EXHIBIT(State_Playing)
 {
-    RaceDriver game{{.driver = gallery.DriverOptions()}};
+    RaceDriver game{gallery.GameOptions()};
     Start(game, gallery, {.seconds = 70});
     const RaceInfo::Stats& stats = RaceInfo::Player->stats;
     const auto save = [&](std::string_view view, float delay) {
@@ -53,7 +53,7 @@ GALLERY_LOCALISED_EXHIBIT(State_Playing)
 
 GALLERY_EXHIBIT(RaceWeather)
 {
-    RaceDriver game{{.driver = gallery.DriverOptions()}};
+    RaceDriver game{gallery.GameOptions()};
     game.pilot = RaceDriver::Pilot::Racer;
     std::vector<Pixels> pictures;
     for (const auto& [map, sky] :
@@ -68,7 +68,7 @@ GALLERY_EXHIBIT(RaceWeather)
 
 GALLERY_LOCALISED_EXHIBIT(RaceTutorial)
 {
-    RaceDriver game{{.driver = gallery.DriverOptions()}};
+    RaceDriver game{gallery.GameOptions()};
     Start(game, gallery, {.mode = RaceInfo::Mode::Tutorial, .mapId = 2, .seconds = 75, .racers = 2});
     for (const char* hint : {"Steering", "NitroIsFull", "NearMiss", "HalfFull", "Boost"}) {
         const std::string path = fmt::format("Tutorial/{}", hint);
