@@ -13,6 +13,7 @@
 #include "garage/vip/FriendsRace.h"
 #include "garage/vip/VipRoom.h"
 #include "race/RaceInfo.h"
+#include "race/world/GameMap.h"
 #include "services/analytics/GlobalAnalytics.h"
 #include "services/sharing/SocialAndSharing.h"
 #include "ui/localization/LocalKit.h"
@@ -47,6 +48,7 @@ Task State_VipRoom::Start()
     }
 
     infoLabel->SetFormatedText(Account::Username());
+    mapId->SetChoices(GameMap::NameKeys());
     // Each picker reports a change when it starts, which is after this.
     for (const Ref<UiChangeNumber>& picker : {waitDuration, playDuration, maxPlayers, mapId, mapTime})
         picker->OnChanged.Add(*this, [this] {

@@ -7,6 +7,7 @@
 #include "garage/scene/GarageCamera.h"
 #include "menus/modes/RaceSetup.h"
 #include "race/modes/RaceLogic_FreeDrive.h"
+#include "race/world/GameMap.h"
 #include "services/analytics/GlobalAnalytics.h"
 
 HALVIK_REGISTER(State_FreeDrive)
@@ -25,6 +26,7 @@ void State_FreeDrive::OnCreate()
 
 Task State_FreeDrive::Start()
 {
+    mapId->SetChoices(GameMap::NameKeys());
     lockedObject->SetActive(!isUnlocked);
     if (!isUnlocked)
         ForceChoices();

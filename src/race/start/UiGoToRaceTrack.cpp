@@ -2,6 +2,7 @@
 
 #include "race/RaceInfo.h"
 #include "race/start/State_GoToRace.h"
+#include "race/world/GameMap.h"
 #include "ui/localization/LocalKit.h"
 #include "ui/widgets/UiMapImage.h"
 
@@ -18,7 +19,7 @@ void UiGoToRaceTrack::Update()
         return;
 
     modeLabel->SetText(LocalKit::Get(fmt::format("race_mode_{}", EnumName(RaceInfo::mode))));
-    mapLabel->SetText(LocalKit::Get(fmt::format("map_{}", mapId)));
+    mapLabel->SetText(LocalKit::Get(GameMap::NameKey(mapId)));
     skyLabel->SetText(LocalKit::Get(fmt::format("sky_{}", skyId)));
     skyIcon->sprite = skyIcons.at(skyId);
     durationLabel->SetFormatedText(duration);

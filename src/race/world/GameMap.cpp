@@ -69,6 +69,19 @@ int GameMap::RaceMapCount()
     return Scene::Count() - FirstRaceScene;
 }
 
+std::string GameMap::NameKey(int mapId)
+{
+    return fmt::format("map_{}", mapId);
+}
+
+std::vector<std::string> GameMap::NameKeys()
+{
+    std::vector<std::string> keys;
+    for (int mapId = 0; mapId < RaceMapCount(); ++mapId)
+        keys.push_back(NameKey(mapId));
+    return keys;
+}
+
 void GameMap::SetRoadScrews() const
 {
     RoadPresenter::SetScrewParams(amplitude, frequency);

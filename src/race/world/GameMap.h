@@ -21,6 +21,10 @@ public:
 
     /// Race maps are numbered from 0.
     static int RaceMapCount();
+    /// The text key of a map's name, "map_<id>".
+    static std::string NameKey(int mapId);
+    /// The names of every race map, by id.
+    static std::vector<std::string> NameKeys();
 
     void SetRoadScrews() const;
     Ref<Light> SunSource() const { return sunSource; }

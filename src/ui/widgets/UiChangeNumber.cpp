@@ -20,6 +20,12 @@ void UiChangeNumber::SetCurrentValue(int value)
     OnChanged();
 }
 
+void UiChangeNumber::SetChoices(std::vector<std::string> keys)
+{
+    maxValue = minValue + static_cast<int>(keys.size()) - 1;
+    labels = std::move(keys);
+}
+
 void UiChangeNumber::Validate() const
 {
     for (const std::string& key : labels)

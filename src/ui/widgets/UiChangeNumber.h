@@ -12,6 +12,8 @@ public:
     void SetCurrentValue(int value);
     int MinValue() const { return minValue; }
     int MaxValue() const { return maxValue; }
+    /// The values from the least up are these texts, and the last is the largest.
+    void SetChoices(std::vector<std::string> keys);
     void Validate() const override;
 
     Event<> OnChanged;

@@ -12,7 +12,10 @@ public:
     UiMapImage& SetSkyId(int skyId);
 
 private:
-    /// Its children are the pictures, in the order of the map ids.
+    void OnCreate() override;
+
+    /// Its children are the pictures, in the order of the map ids. The template gives map 0's; the others are made
+    /// from it, one for each picture "Maps/Pictures/<id>" that follows without a gap.
     Ref<SceneObject> mapImages;
     Ref<SceneObject> nightImage;
     Ref<SceneObject> rainImage;

@@ -15,6 +15,8 @@
 #include "race/PlayerData.h"
 #include "race/modes/RaceLogic_Daily.h"
 #include "race/playing/State_Playing.h"
+#include "race/world/GameMap.h"
+#include "ui/localization/LocalKit.h"
 
 namespace {
 
@@ -97,6 +99,25 @@ TEST_F(ModeScreens, AFreeDriveTakesTheChoicesAndCostsGemsAboveSeventySeconds)
     EXPECT_EQ((std::array<int, 4>{specs.mapId, specs.skyId, specs.maxPlayers, specs.playDuration}),
               (std::array{1, 2, 4, 80}));
     EXPECT_EQ(Profile::Gems(), gems - 10);
+}
+
+TEST_F(ModeScreens, TheRoadPickerGoesRoundEveryMapWithItsNameAndPicture)
+{
+    namespace LocalKit = Halvik::Localization::LocalKit;
+    Profile::SetDailyRaceLevel(1);
+    game.Open<State_FreeDrive>();
+    const int maps = GameMap::RaceMapCount();
+    ASSERT_GT(maps, 1);
+    EXPECT_EQ(game.Find("Map/Maps").ChildCount(), maps);
+    game.Tap("Road/Decrease");
+    for (int mapId = 0; mapId < maps; ++mapId) {
+        SCOPED_TRACE(mapId);
+        EXPECT_NO_THROW(LocalKit::ValidateKey(GameMap::NameKey(mapId)));
+        EXPECT_EQ(game.TextOf("Road/Picker/Label"), LocalKit::Get(GameMap::NameKey(mapId)));
+        EXPECT_TRUE(Shows(fmt::format("Map/Maps/{}", mapId)));
+        game.Tap("Road/Increase");
+    }
+    EXPECT_TRUE(Shows(fmt::format("Map/Maps/{}", maps - 1))) << "the last map is the largest choice";
 }
 
 TEST_F(ModeScreens, TheLadderGrowsItsFieldAndAWinClimbsARung)
