@@ -23,6 +23,12 @@ struct Narrator final : Component {
     void OnDisable() override { Tell("disable"); }
     void OnDestroy() override { Tell("destroy"); }
 
+    void Validate() const override
+    {
+        if (number < 0)
+            throw DataError{"the number is negative"};
+    }
+
     Task Start() override
     {
         Tell("start");
@@ -255,6 +261,23 @@ TEST_F(SceneTest, AMistakeInATemplateNamesItsFileAndLine)
         EXPECT_THAT(driver.TakeErrors(), ElementsAre(HasSubstr(path + ".yaml:2: "))) << mistake;
     }
     EXPECT_THAT(story, IsEmpty()) << "no hook runs on a template";
+}
+
+TEST_F(SceneTest, AMistakeGivenToAUsedTemplateNamesTheObjectThatGaveIt)
+{
+    Author("Kit/Theme", "{}");
+    Author("Kit/Teller", "{params: {peer: '', number: 0}, Narrator: {peer: $peer, number: $number}}");
+    Author("Kit/Frame", "{params: {peer: ''}, children: [{name: Inner, use: Kit/Teller, with: {peer: $peer}}]}");
+    Resources::EnableValidation();
+    const char* mistakes[] = {"{use: Kit/Teller, with: {peer: Nobody}}", "{use: Kit/Teller, with: {number: -1}}",
+                              "{use: Kit/Frame, with: {peer: Nobody}}"};
+    for (int index = 0; const char* mistake : mistakes) {
+        const std::string path = fmt::format("Given{}", index++);
+        Author(path, fmt::format("children:\n  - {}", mistake));
+        EXPECT_FALSE(Resources::LoadTemplate(path)) << mistake;
+        EXPECT_THAT(driver.TakeErrors(), ElementsAre(HasSubstr(path + ".yaml:2: through Kit/Teller.yaml:1: ")))
+            << mistake;
+    }
 }
 
 TEST_F(SceneTest, LoadingASceneSparesWhatIsKept)

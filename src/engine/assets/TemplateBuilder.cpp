@@ -70,25 +70,45 @@ bool IsRect(const SceneObject& object, const DataNode& node)
 
 } // namespace
 
-void TemplateBuilder::Build(const DataNode& node, std::string name, Ref<SceneObject>& root)
+void TemplateBuilder::Build(const DataNode& node, std::string name, Ref<SceneObject>& built)
 {
-    root = World::Get().CreateDormant(std::move(name));
-    BuildObject(*root, node);
+    root = &node;
+    built = World::Get().CreateDormant(std::move(name));
+    BuildObject(*built, node, &node);
 
-    for (const auto& [component, source] : unread) {
-        DataNode fields = *source;
-        if (const auto enabled = fields.Take("enabled"))
-            component->SetEnabled(enabled->AsBool());
-        ContentReader reader{&component->Owner()};
-        ReadFields(FieldsOf(*component), fields, reader);
+    for (const Unread& entry : unread) {
+        ReportAtUseSite(entry, [&] {
+            DataNode fields = *entry.source;
+            if (const auto enabled = fields.Take("enabled"))
+                entry.component->SetEnabled(enabled->AsBool());
+            ContentReader reader{&entry.component->Owner()};
+            ReadFields(FieldsOf(*entry.component), fields, reader);
+        });
     }
     if (Resources::IsValidating())
-        for (const auto& [component, source] : unread)
-            ContentReader::CheckAt(*source, [&] { component->Validate(); });
+        for (const Unread& entry : unread)
+            ReportAtUseSite(entry,
+                            [&] { ContentReader::CheckAt(*entry.source, [&] { entry.component->Validate(); }); });
 }
 
-void TemplateBuilder::BuildObject(SceneObject& object, const DataNode& node)
+/// A mistake in a component that a used template brings is most often in what the user gave it, such as a text key
+/// passed through `with`: it is reported at the object of the file being built that used the template, followed by the
+/// place in the template.
+void TemplateBuilder::ReportAtUseSite(const Unread& entry, const std::function<void()>& check)
 {
+    try {
+        check();
+    } catch (const DataError& error) {
+        if (entry.useSite->IsFromFileOf(*entry.source))
+            throw;
+        entry.useSite->Fail(fmt::format("through {}", error.what()));
+    }
+}
+
+void TemplateBuilder::BuildObject(SceneObject& object, const DataNode& node, const DataNode* useSite)
+{
+    if (node.IsFromFileOf(*root))
+        useSite = &node;
     object.SetActive(FromData(node["active"], true));
     object.tag = node["tag"].AsString();
     object.layer = FromData(node["layer"], object.Parent() ? object.Parent()->layer : 0);
@@ -102,23 +122,24 @@ void TemplateBuilder::BuildObject(SceneObject& object, const DataNode& node)
 
     for (const DataNode& entry : node.Items())
         if (std::ranges::count(RectKeys, entry.Key()) + std::ranges::count(OtherKeys, entry.Key()) == 0)
-            AddComponent(object, entry);
+            AddComponent(object, entry, useSite);
 
     for (const DataNode& childNode : node["children"].Items()) {
         SceneObject& child = World::Get().CreateDormant(childNode["name"].AsString());
         World::Get().Link(child, &object);
-        BuildObject(child, childNode);
+        BuildObject(child, childNode, useSite);
     }
 }
 
-void TemplateBuilder::AddComponent(SceneObject& object, const DataNode& node)
+void TemplateBuilder::AddComponent(SceneObject& object, const DataNode& node, const DataNode* useSite)
 {
     const TypeInfo* type = TypeInfo::Find(node.Key());
     if (!type || *type->id == typeid(RectTransform))
         node.Fail("this is neither a key of an object nor a type of component");
     if (const bool isRemoved = node.IsScalar() && !node.AsBool(); isRemoved)
         return;
-    ContentReader::CheckAt(node, [&] { unread.emplace_back(&World::Get().AttachComponent(object, *type), &node); });
+    ContentReader::CheckAt(node,
+                           [&] { unread.push_back({&World::Get().AttachComponent(object, *type), &node, useSite}); });
 }
 
 } // namespace Engine

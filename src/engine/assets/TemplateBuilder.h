@@ -13,10 +13,19 @@ public:
     void Build(const DataNode& node, std::string name, Ref<SceneObject>& root);
 
 private:
-    void BuildObject(SceneObject& object, const DataNode& node);
-    void AddComponent(SceneObject& object, const DataNode& node);
+    struct Unread {
+        Component* component;
+        const DataNode* source;
+        /// The object of the template's own file that brought the component, perhaps through templates it used.
+        const DataNode* useSite;
+    };
 
-    std::vector<std::pair<Component*, const DataNode*>> unread;
+    void BuildObject(SceneObject& object, const DataNode& node, const DataNode* useSite);
+    void AddComponent(SceneObject& object, const DataNode& node, const DataNode* useSite);
+    static void ReportAtUseSite(const Unread& entry, const std::function<void()>& check);
+
+    const DataNode* root = nullptr;
+    std::vector<Unread> unread;
 };
 
 } // namespace Engine

@@ -93,6 +93,7 @@ std::optional<DataNode> TemplateExpander::Expand(const std::string& path)
         return std::nullopt;
     if (root->IsList()) {
         DataNode scene;
+        scene.SetSource(path + ".yaml", 0);
         scene.Set("children", std::move(*root));
         root = std::move(scene);
     }

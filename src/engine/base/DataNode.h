@@ -78,6 +78,8 @@ public:
     void Assign(DataNode value);
 
     void SetSource(std::string_view fileName, int lineNumber);
+    /// Whether both were written in the same file.
+    bool IsFromFileOf(const DataNode& other) const { return file == other.file; }
     /// Throws a DataError that points at this node.
     [[noreturn]] void Fail(std::string_view message) const;
 
