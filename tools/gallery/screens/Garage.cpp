@@ -1,6 +1,7 @@
 #include "data/profile/Profile.h"
 #include "data/profile/ProfileRacers.h"
 #include "data/racers/RacerFactory.h"
+#include "engine/canvas/ScrollView.h"
 #include "gallery/GalleryScreen.h"
 #include "garage/custom/State_Custome.h"
 #include "garage/scene/GarageRacer.h"
@@ -79,6 +80,15 @@ GALLERY_SCREEN(State_SelectRacer)
     Profile::Racers::AddCards(20, 2);
     Profile::Racers::AddCards(40, RacerFactory::Racer::GetConfig(40)->CardCount());
     game.Open<State_SelectRacer>();
+    if (gallery.car) {
+        // The list runs in the catalogue's order, so the car's place in it is about as far along.
+        const auto& catalogue = RacerFactory::Racer::All();
+        const auto place = std::ranges::find(catalogue, *gallery.car, &RacerConfig::Id) - catalogue.begin();
+        const float along =
+            static_cast<float>(place) / static_cast<float>(std::max<std::ptrdiff_t>(1, std::ssize(catalogue) - 1));
+        Scene::FindFirst<ScrollView>()->SetNormalizedPosition({along, 0});
+        game.Wait(CameraSeconds);
+    }
 }
 
 GALLERY_SCREEN(State_UnlockRacer)
