@@ -1,6 +1,8 @@
 #include "engine/base/Files.h"
 #include "server/Server.h"
 #include "server/game/api/ScoreHash.h"
+#include "server/game/store/Friends.h"
+#include "server/game/store/League.h"
 
 #include <gmock/gmock.h>
 #include <httplib.h>
@@ -225,6 +227,37 @@ TEST_F(GameServerTest, ATransferMovesTheAccountAndCanBeRepeated)
     EXPECT_EQ(Login(1).name, caller.name);
 }
 
+TEST_F(GameServerTest, AKeyMovesAnAccountOnce)
+{
+    const Player owner = Login(1);
+    const Player taker = Login(2);
+    const Player arrived{Ask(taker, "transfer", Credentials(owner))};
+    const std::string key = Ask(arrived, "profile-get")["password"];
+    EXPECT_NE(key, owner.key);
+
+    const Player former = Login(1);
+    EXPECT_EQ(Message(former, "transfer", Credentials(owner)), "invalid_userpass");
+    EXPECT_EQ(Message(arrived, "data-get-private"), "ok");
+    Ask(former, "transfer", {{"username", owner.name}, {"password", key}});
+    EXPECT_EQ(Message(arrived, "data-get-private"), "invalid_token");
+}
+
+TEST_F(GameServerTest, ADatabaseFromBeforeKeysChangedKeepsItsKeys)
+{
+    const Player owner = Login(1);
+    const Player taker = Login(2);
+    server.reset();
+    SQLite::Database{folder + "/data/outpace.db", SQLite::OPEN_READWRITE}.exec(
+        "ALTER TABLE accounts DROP COLUMN key_round");
+
+    Restart();
+    EXPECT_EQ(Login(1).key, owner.key);
+    const Player arrived{Ask(taker, "transfer", Credentials(owner))};
+    EXPECT_NE(Ask(arrived, "profile-get")["password"], owner.key);
+    Restart();
+    EXPECT_EQ(Message(Login(3), "transfer", Credentials(owner)), "invalid_userpass");
+}
+
 TEST_F(GameServerTest, GuessesAreSlowedForTheGuesserAndForTheTarget)
 {
     const Player target = Login(1);
@@ -253,6 +286,30 @@ TEST_F(GameServerTest, AScorePostCountsOnceAndOnlyWhenSigned)
 
     for (int score = 1025; score > 0; score -= 100)
         EXPECT_EQ(Ask(player, "league-set-score", Score(score, -100)), std::max(0, score - 100));
+}
+
+TEST_F(GameServerTest, AScoreRisesNoFasterThanRacesAreRun)
+{
+    using GameServer::League;
+    const Player player = Login(1);
+    const Json win = Score(1000, League::RaceGain);
+    EXPECT_EQ(Ask(player, "league-set-score", win), 1030);
+    int score = 1030;
+    for (int post = 0; post < 10; ++post, ++now) {
+        EXPECT_EQ(Message(player, "league-set-score", Score(score, 1 + post * 3)), "invalid_params") << post;
+        EXPECT_EQ(Ask(player, "league-set-score", win), 1030) << "a repeat stays harmless";
+    }
+    score = Ask(player, "league-set-score", Score(score, -20));
+    EXPECT_EQ(Ask(Login(2), "league-set-score", win), 1030) << "another player has a pace of their own";
+
+    now += League::ShortestRaceSeconds - 11;
+    EXPECT_EQ(Message(player, "league-set-score", Score(score, 1)), "invalid_params");
+    now += 1;
+    EXPECT_EQ(Message(player, "league-set-score", Score(score, League::RaceGain + 1)), "invalid_params");
+    // A player who races on and on, each race ending a race's time after the one before.
+    for (int race = 0; race < 5; ++race, now += League::ShortestRaceSeconds)
+        score = Ask(player, "league-set-score", Score(score, League::RaceGain));
+    EXPECT_EQ(score, 1160);
 }
 
 TEST_F(GameServerTest, ASeasonsResultWaitsUntilItIsClaimed)
@@ -338,21 +395,42 @@ TEST_F(GameServerTest, ViewsAndLikesCountOncePerViewer)
     EXPECT_EQ(Ask(owner, "social-get-private"), garage);
 }
 
-TEST_F(GameServerTest, OnlyFriendsLeaveAndPickData)
+TEST_F(GameServerTest, AFriendshipNeedsBothPlayersAndOnlyFriendsLeaveAndPickData)
 {
     const Player sender = Login(1);
     const Player receiver = Login(2);
     const Json gift{{"username", receiver.name}, {"data", "fuel"}};
+    const Json request = Ask(sender, "friends-add", {{"username", receiver.name}});
+    EXPECT_EQ(request["username"], receiver.name);
+    EXPECT_EQ(Ask(sender, "friends-add", {{"username", receiver.name}}), request);
     EXPECT_EQ(Message(sender, "friends-post-data", gift), "invalid_params");
-    const Json friendship = Ask(sender, "friends-add", {{"username", receiver.name}});
-    EXPECT_EQ(Ask(sender, "friends-add", {{"username", receiver.name}}), friendship);
-    Ask(sender, "friends-post-data", gift);
+    const Json pickRequest{{"id", std::stoi(request["id"].get<std::string>())}};
+    EXPECT_EQ(Message(sender, "friends-post-data", pickRequest), "invalid_params");
+    for (const Player& side : {sender, receiver})
+        EXPECT_EQ(Ask(side, "friends-get"), Json::array());
 
+    Ask(receiver, "friends-add", {{"username", sender.name}});
+    EXPECT_EQ(Ask(sender, "friends-get"), Json::array({request}));
+    Ask(sender, "friends-post-data", gift);
     const Json friends = Ask(receiver, "friends-get");
     ASSERT_EQ(NamesIn(friends), Names{sender.name});
     const Json pick{{"id", std::stoi(friends[0]["id"].get<std::string>())}};
     EXPECT_EQ(Ask(receiver, "friends-post-data", pick), "fuel");
     EXPECT_EQ(Message(sender, "friends-post-data", pick), "invalid_params");
+}
+
+TEST_F(GameServerTest, StrangersFillNoListAndBlockNoFriendship)
+{
+    const Player target = Login(1);
+    for (int device = 100; device < 100 + GameServer::Friends::MaxFriends; ++device)
+        Ask(Login(device), "friends-add", {{"username", target.name}});
+    EXPECT_EQ(Ask(target, "friends-get"), Json::array());
+
+    const Player mate = Login(2);
+    Ask(mate, "friends-add", {{"username", target.name}});
+    Ask(target, "friends-add", {{"username", mate.name}});
+    EXPECT_EQ(NamesIn(Ask(target, "friends-get")), Names{mate.name});
+    EXPECT_EQ(NamesIn(Ask(mate, "friends-get")), Names{target.name});
 }
 
 TEST_F(GameServerTest, MalformedInputChangesNothing)
