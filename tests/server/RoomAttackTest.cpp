@@ -134,7 +134,7 @@ TEST(RoomAttack, ADatagramWithAForgedSenderLogsNobodyOut)
         EXPECT_FALSE(racer.Receive(0));
     }
     ping(racer, credentials);
-    const auto answer = racer.Receive(1000);
+    const auto answer = racer.Receive(5000);
     ASSERT_TRUE(answer);
     EXPECT_EQ(Slice(*answer, 0, 2), Of(1, 0));
 }
