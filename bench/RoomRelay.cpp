@@ -32,6 +32,7 @@ constexpr int RoomSize = 4;
 constexpr int MessagesPerSecond = 20;
 constexpr int Seconds = 10;
 constexpr uint8_t MovementEvent = 4;
+constexpr uint32_t FirstClientAddress = 0x7f010001; // 127.1.0.1
 
 void Require(bool succeeded, const char* what)
 {
@@ -53,9 +54,9 @@ nanoseconds ServerCpuTime()
 
 class Client {
 public:
-    Client(uint16_t serverPort, int room, bool creates)
+    Client(uint16_t serverPort, int number, int room, bool creates)
     {
-        Connect(serverPort);
+        Connect(serverPort, number);
         AppendChecksum(BeginDatagram(writer, MessageType::Login).AppendBytes(DeviceId{}));
         Ask().ReadBytes(credentials);
         if (creates) {
@@ -85,10 +86,14 @@ public:
     }
 
 private:
-    void Connect(uint16_t port)
+    /// Each client has a loopback address of its own, as players on the internet have, since the server gives one
+    /// address only a share of the logins.
+    void Connect(uint16_t port, int number)
     {
         const int on = 1;
         const timeval patience{.tv_sec = 5};
+        const sockaddr_in local{AF_INET, 0, {htonl(FirstClientAddress + static_cast<uint32_t>(number))}};
+        Require(bind(handle, reinterpret_cast<const sockaddr*>(&local), sizeof local) == 0, "bind");
         const sockaddr_in server{AF_INET, htons(port), {htonl(INADDR_LOOPBACK)}};
         Require(connect(handle, reinterpret_cast<const sockaddr*>(&server), sizeof server) == 0, "connect");
         Require(setsockopt(handle, SOL_SOCKET, SO_TIMESTAMPNS, &on, sizeof on) == 0, "time stamps");
@@ -161,7 +166,7 @@ void RoomRelay(benchmark::State& state)
     const RoomServer server("127.0.0.1", 0);
     std::deque<Client> clients;
     for (int number = 0; number < RoomCount * RoomSize; ++number)
-        clients.emplace_back(server.Port(), number / RoomSize, number % RoomSize == 0);
+        clients.emplace_back(server.Port(), number, number / RoomSize, number % RoomSize == 0);
 
     std::vector<nanoseconds> delays;
     const nanoseconds cpuBefore = ServerCpuTime();

@@ -1,6 +1,8 @@
 #include "engine/base/Files.h"
 #include "server/Server.h"
 #include "server/game/api/ScoreHash.h"
+#include "server/game/store/Friends.h"
+#include "server/game/store/League.h"
 
 #include <gmock/gmock.h>
 #include <httplib.h>
@@ -19,10 +21,15 @@ constexpr std::int64_t Week = 7 * Day;
 constexpr std::int64_t Monday = 1'798'416'000; // 28 December 2026, 00:00 UTC
 const Json Total{{"name", "total"}};
 
+// Loopback answers at every address of its range, so attackers and honest players each have their own.
+constexpr auto AttackerHost = "127.0.1.1";
+constexpr auto HonestHost = "127.0.0.2";
+
 struct Player {
     std::string token;
     std::string name;
     std::string key;
+    std::string host; ///< The address that the player's requests come from; any when empty.
 };
 
 Names NamesIn(const Json& rows)
@@ -58,38 +65,46 @@ protected:
         server.emplace(options);
     }
 
-    httplib::Client Client() const { return httplib::Client{HostAndPort::Loopback, server->Http().port}; }
+    httplib::Client Client(const std::string& from = {}) const
+    {
+        httplib::Client client{HostAndPort::Loopback, server->Http().port};
+        if (!from.empty())
+            client.set_interface(from);
+        return client;
+    }
 
     /// The whole envelope. A null body makes a GET, and a string is sent as it is.
-    Json Send(const std::string& token, const std::string& endpoint, const Json& body = {}) const
+    Json Send(const std::string& token, const std::string& endpoint, const Json& body = {},
+              const std::string& from = {}) const
     {
         const httplib::Headers headers{{"token", token}};
         const std::string path = "/" + endpoint + ".php";
         const std::string text = body.is_string() ? body.get<std::string>() : body.dump();
-        const auto reply =
-            body.is_null() ? Client().Get(path, headers) : Client().Post(path, headers, text, "application/json");
+        const auto reply = body.is_null() ? Client(from).Get(path, headers)
+                                          : Client(from).Post(path, headers, text, "application/json");
         return reply && reply->status == 200 ? Json::parse(reply->body) : Json{{"msg", "HTTP error"}};
     }
 
     std::string Message(const Player& player, const std::string& endpoint, const Json& body = {}) const
     {
-        return Send(player.token, endpoint, body)["msg"];
+        return Send(player.token, endpoint, body, player.host)["msg"];
     }
 
     Json Ask(const Player& player, const std::string& endpoint, const Json& body = {}) const
     {
-        Json reply = Send(player.token, endpoint, body);
+        Json reply = Send(player.token, endpoint, body, player.host);
         EXPECT_EQ(reply["msg"], "ok") << endpoint;
         return reply["data"];
     }
 
     static std::string DeviceId(int device) { return fmt::format("ABCDEF{:026}", device); }
 
-    Player Login(int device) const
+    Player Login(int device, const std::string& from = {}) const
     {
-        Player player{Ask({}, "login", {{"game_id", BuildSettings::GameId}, {"device_id", DeviceId(device)}})};
+        const Json login{{"game_id", BuildSettings::GameId}, {"device_id", DeviceId(device)}};
+        Player player{Ask({.host = from}, "login", login), "", "", from};
         const Json profile = Ask(player, "profile-get");
-        return {player.token, profile.at("username"), profile.at("password")};
+        return {player.token, profile.at("username"), profile.at("password"), from};
     }
 
     static Json Score(int score, int gain)
@@ -225,6 +240,37 @@ TEST_F(GameServerTest, ATransferMovesTheAccountAndCanBeRepeated)
     EXPECT_EQ(Login(1).name, caller.name);
 }
 
+TEST_F(GameServerTest, AKeyMovesAnAccountOnce)
+{
+    const Player owner = Login(1, AttackerHost);
+    const Player taker = Login(2, HonestHost);
+    const Player arrived{Ask(taker, "transfer", Credentials(owner)), "", "", HonestHost};
+    const std::string key = Ask(arrived, "profile-get")["password"];
+    EXPECT_NE(key, owner.key);
+
+    const Player former = Login(1, AttackerHost);
+    EXPECT_EQ(Message(former, "transfer", Credentials(owner)), "invalid_userpass");
+    EXPECT_EQ(Message(arrived, "data-get-private"), "ok");
+    Ask(former, "transfer", {{"username", owner.name}, {"password", key}});
+    EXPECT_EQ(Message(arrived, "data-get-private"), "invalid_token");
+}
+
+TEST_F(GameServerTest, ADatabaseFromBeforeKeysChangedKeepsItsKeys)
+{
+    const Player owner = Login(1);
+    const Player taker = Login(2);
+    server.reset();
+    SQLite::Database{folder + "/data/outpace.db", SQLite::OPEN_READWRITE}.exec(
+        "ALTER TABLE accounts DROP COLUMN key_round");
+
+    Restart();
+    EXPECT_EQ(Login(1).key, owner.key);
+    const Player arrived{Ask(taker, "transfer", Credentials(owner))};
+    EXPECT_NE(Ask(arrived, "profile-get")["password"], owner.key);
+    Restart();
+    EXPECT_EQ(Message(Login(3), "transfer", Credentials(owner)), "invalid_userpass");
+}
+
 TEST_F(GameServerTest, GuessesAreSlowedForTheGuesserAndForTheTarget)
 {
     const Player target = Login(1);
@@ -253,6 +299,30 @@ TEST_F(GameServerTest, AScorePostCountsOnceAndOnlyWhenSigned)
 
     for (int score = 1025; score > 0; score -= 100)
         EXPECT_EQ(Ask(player, "league-set-score", Score(score, -100)), std::max(0, score - 100));
+}
+
+TEST_F(GameServerTest, AScoreRisesNoFasterThanRacesAreRun)
+{
+    using GameServer::League;
+    const Player farmer = Login(1, AttackerHost);
+    int score = League::StartScore;
+    for (int post = 0; post < 200; ++post, now += post % 20 == 0) {
+        const Json reply = Send(farmer.token, "league-set-score", Score(score, League::RaceGain), farmer.host);
+        score = reply["msg"] == "ok" ? reply["data"].get<int>() : score;
+        EXPECT_EQ(Ask(farmer, "league-set-score", Score(1000, League::RaceGain)), 1030) << "a repeat stays harmless";
+    }
+    EXPECT_EQ(score, 1030);
+    score = Ask(farmer, "league-set-score", Score(score, -20));
+    EXPECT_EQ(Ask(Login(2, HonestHost), "league-set-score", Score(1000, 30)), 1030) << "each player has a pace";
+
+    now += League::ShortestRaceSeconds - 11;
+    EXPECT_EQ(Message(farmer, "league-set-score", Score(score, 1)), "invalid_params");
+    now += 1;
+    EXPECT_EQ(Message(farmer, "league-set-score", Score(score, League::RaceGain + 1)), "invalid_params");
+    // A player who races on and on, each race ending a race's time after the one before.
+    for (int race = 0; race < 5; ++race, now += League::ShortestRaceSeconds)
+        score = Ask(farmer, "league-set-score", Score(score, League::RaceGain));
+    EXPECT_EQ(score, 1160);
 }
 
 TEST_F(GameServerTest, ASeasonsResultWaitsUntilItIsClaimed)
@@ -338,21 +408,42 @@ TEST_F(GameServerTest, ViewsAndLikesCountOncePerViewer)
     EXPECT_EQ(Ask(owner, "social-get-private"), garage);
 }
 
-TEST_F(GameServerTest, OnlyFriendsLeaveAndPickData)
+TEST_F(GameServerTest, AFriendshipNeedsBothPlayersAndOnlyFriendsLeaveAndPickData)
 {
     const Player sender = Login(1);
     const Player receiver = Login(2);
     const Json gift{{"username", receiver.name}, {"data", "fuel"}};
+    const Json request = Ask(sender, "friends-add", {{"username", receiver.name}});
+    EXPECT_EQ(request["username"], receiver.name);
+    EXPECT_EQ(Ask(sender, "friends-add", {{"username", receiver.name}}), request);
     EXPECT_EQ(Message(sender, "friends-post-data", gift), "invalid_params");
-    const Json friendship = Ask(sender, "friends-add", {{"username", receiver.name}});
-    EXPECT_EQ(Ask(sender, "friends-add", {{"username", receiver.name}}), friendship);
-    Ask(sender, "friends-post-data", gift);
+    const Json pickRequest{{"id", std::stoi(request["id"].get<std::string>())}};
+    EXPECT_EQ(Message(sender, "friends-post-data", pickRequest), "invalid_params");
+    for (const Player& side : {sender, receiver})
+        EXPECT_EQ(Ask(side, "friends-get"), Json::array());
 
+    Ask(receiver, "friends-add", {{"username", sender.name}});
+    EXPECT_EQ(Ask(sender, "friends-get"), Json::array({request}));
+    Ask(sender, "friends-post-data", gift);
     const Json friends = Ask(receiver, "friends-get");
     ASSERT_EQ(NamesIn(friends), Names{sender.name});
     const Json pick{{"id", std::stoi(friends[0]["id"].get<std::string>())}};
     EXPECT_EQ(Ask(receiver, "friends-post-data", pick), "fuel");
     EXPECT_EQ(Message(sender, "friends-post-data", pick), "invalid_params");
+}
+
+TEST_F(GameServerTest, StrangersFillNoListAndBlockNoFriendship)
+{
+    const Player target = Login(1, HonestHost);
+    for (int device = 100; device < 100 + GameServer::Friends::MaxFriends; ++device)
+        Ask(Login(device, AttackerHost), "friends-add", {{"username", target.name}});
+    EXPECT_EQ(Ask(target, "friends-get"), Json::array());
+
+    const Player mate = Login(2, HonestHost);
+    Ask(mate, "friends-add", {{"username", target.name}});
+    Ask(target, "friends-add", {{"username", mate.name}});
+    EXPECT_EQ(NamesIn(Ask(target, "friends-get")), Names{mate.name});
+    EXPECT_EQ(NamesIn(Ask(mate, "friends-get")), Names{target.name});
 }
 
 TEST_F(GameServerTest, MalformedInputChangesNothing)

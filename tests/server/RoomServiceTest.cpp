@@ -24,18 +24,22 @@ const Bytes AnyValues = Ints({0, 99, 0, 99, 0, 99, 0, 99});
 
 class RoomServiceTest : public testing::Test, Rooms::Outbox {
 protected:
-    Sent Deliver(uint16_t port, const Bytes& datagram)
+    Sent Deliver(Rooms::Address from, const Bytes& datagram)
     {
-        service.Receive({1, port}, datagram, now);
+        service.Receive(from, datagram, now);
         return std::exchange(sent, {});
     }
+
+    /// Each port stands for a host of its own.
+    Sent Deliver(uint16_t port, const Bytes& datagram) { return Deliver({port, port}, datagram); }
 
     Sent Send(const Peer& peer, int type, const Bytes& fields = {})
     {
         return Deliver(peer.port, Of(type, peer.credentials, ClaimedSeat, fields));
     }
 
-    Bytes LoginAnswer(uint16_t port) { return Deliver(port, Signed(Of(10, Device))).at(port); }
+    Bytes LoginAnswer(uint16_t port) { return LoginAnswer({port, port}); }
+    Bytes LoginAnswer(Rooms::Address from) { return Deliver(from, Signed(Of(10, Device))).at(from.port); }
 
     Peer Login()
     {
@@ -67,7 +71,9 @@ protected:
     bool IsMaster(const Peer& peer) { return Ping(peer).at(18) == 1; }
 
     Rooms::Instant now = 1'000'000ms;
-    Rooms::RoomService service{*this, {.clients = 20, .rooms = 2, .silence = 30s}};
+    Rooms::RoomService service{
+        *this,
+        {.clients = 20, .rooms = 2, .silence = 30s, .host = {.clients = 6, .loginBurst = 4, .loginInterval = 1s}}};
 
 private:
     void Send(Rooms::Address to, std::span<const uint8_t> datagram) override
@@ -155,21 +161,49 @@ TEST_F(RoomServiceTest, NothingMalformedIsRelayed)
     EXPECT_EQ(Deliver(1, {}), Sent{});
 }
 
-TEST_F(RoomServiceTest, ForgeriesAreRefusedAndChangeNothing)
+TEST_F(RoomServiceTest, ForgeriesChangeNothingAndOnlyStrangersHearOfThem)
 {
     const auto members = FillRoom(2);
     const Bytes& real = members[0].credentials;
     const Peer wrongAddress{50, real};
     const Peer wrongToken{1, Of(real[0] ^ 1, Slice(real, 1, 5))};
     const Peer wrongId{1, Of(Slice(real, 0, 4), Slice(members[1].credentials, 4, 2))};
-    for (const Peer& forger : {wrongAddress, wrongToken, wrongId}) {
-        EXPECT_EQ(Send(forger, 40, Of(-2, 1, 5)), (Sent{{forger.port, Of(40, -2, 0)}}));
-        EXPECT_EQ(Send(forger, 31), (Sent{{forger.port, Of(31, -2)}}));
-    }
+    EXPECT_EQ(Send(wrongAddress, 40, Of(-2, 1, 5)), (Sent{{50, Of(40, -2, 0)}}));
+    EXPECT_EQ(Send(wrongAddress, 31), (Sent{{50, Of(31, -2)}}));
+    // The address of a logged-in client may be forged, and an answer would end that client's login.
+    const std::pair<int, Bytes> kinds[] = {{1, Bytes(8)}, {11, Bytes(4)}, {31, {}}, {40, Of(-2, 1, 5)}};
+    for (const Peer& forger : {wrongToken, wrongId})
+        for (const auto& [type, fields] : kinds)
+            EXPECT_EQ(Send(forger, type, fields), Sent{}) << type;
     EXPECT_EQ(Send(members[0], 11, Bytes(4)).at(1), Of(11, -1));
     EXPECT_EQ(Deliver(60, Of(10, Device, Bytes(4))).at(60), Of(10, -1));
     EXPECT_TRUE(IsMaster(members[0]));
     EXPECT_EQ(service.ClientCount(), 2);
+}
+
+TEST_F(RoomServiceTest, OneAddressHasItsShareOfLoginsAtItsPace)
+{
+    const auto error = [&](uint16_t port) { return static_cast<int8_t>(LoginAnswer({7, port}).at(1)); };
+    for (uint16_t port = 100; port < 104; ++port)
+        EXPECT_EQ(error(port), 0) << port;
+    EXPECT_EQ(error(104), -3);
+    EXPECT_EQ(error(100), 0) << "a repeated login costs nothing";
+    EXPECT_EQ(LoginAnswer(1).at(1), 0) << "other addresses log in at once";
+
+    now += 1s;
+    EXPECT_EQ(error(104), 0);
+    EXPECT_EQ(error(105), -3);
+    now += 1min;
+    EXPECT_EQ(error(105), 0);
+    EXPECT_EQ(error(106), -3) << "the address holds its share";
+    Deliver({7, 100}, Signed(Of(11, Slice(LoginAnswer({7, 100}), 2, 6), ClaimedSeat)));
+    EXPECT_EQ(error(106), 0);
+
+    // An address that has left and rested starts afresh.
+    now += 2min;
+    service.DropSilentClients(now);
+    for (uint16_t port = 200; port < 204; ++port)
+        EXPECT_EQ(error(port), 0) << port;
 }
 
 TEST_F(RoomServiceTest, LimitsHoldAndSilenceFreesThem)

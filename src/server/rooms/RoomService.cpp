@@ -68,7 +68,7 @@ bool IsAddressed(const Client& member, MessageType type, int8_t target, const Cl
 } // namespace
 
 RoomService::RoomService(Outbox& outbox, const Limits& limits)
-    : outbox(outbox), silence(limits.silence), clients(limits.clients), lobby(limits.rooms)
+    : outbox(outbox), silence(limits.silence), clients(limits.clients, limits.host), lobby(limits.rooms)
 {
 }
 
@@ -85,7 +85,7 @@ void RoomService::Receive(Address from, std::span<const uint8_t> datagram, Insta
     const int16_t id = request.ReadShort();
     if (Client* client = clients.Authenticate(from, token, id, now))
         Serve(type, *client, request, now);
-    else
+    else if (!clients.IsInUse(from))
         Refuse(from, type, Error::Expired);
 }
 
@@ -93,6 +93,7 @@ void RoomService::DropSilentClients(Instant now)
 {
     for (Client* client : clients.SilentSince(now - silence))
         Drop(*client);
+    clients.ForgetIdleHosts(now);
 }
 
 void RoomService::Login(Address from, BufferReader& request, Instant now)

@@ -19,11 +19,14 @@ struct Limits {
     int16_t rooms = 4096;
     /// Longer than the minute after which a racing client gives the link up.
     std::chrono::seconds silence{75};
+    HostLimits host;
 };
 
 /// The room server's side of the protocol, with neither socket nor clock: datagrams in, answers and relays out.
 /// It takes any bytes from anybody and throws nothing at them. A malformed datagram is dropped unanswered; one whose
-/// token, id and address are not those of one client is answered `Expired`. Use it from one thread.
+/// token, id and address are not those of one client is answered `Expired`, unless a client is logged in from its
+/// address: that client would take the answer for its own and log itself out, so the datagram is dropped unanswered.
+/// Use it from one thread.
 class RoomService {
 public:
     explicit RoomService(Outbox& outbox, const Limits& limits = {});

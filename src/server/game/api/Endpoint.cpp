@@ -53,11 +53,13 @@ Json Login(const Call& call)
 }
 
 /// Wrong guesses count against the caller and, since devices cost nothing, against the account that they aim at.
-void CheckTransferKey(const Call& call, AccountId caller, std::optional<AccountId> target, std::string_view key)
+/// `truth` gives the key that the target takes.
+void CheckTransferKey(const Call& call, AccountId caller, std::optional<AccountId> target, std::string_view key,
+                      std::string (Accounts::*truth)(AccountId))
 {
     GuessThrottle& guesses = call.store.guesses;
     Require(guesses.Allows(caller, call.now) && guesses.Allows(target.value_or(caller), call.now), InvalidUserpass);
-    if (target && Secret::Matches(key, call.store.accounts.TransferKey(*target)))
+    if (target && !key.empty() && Secret::Matches(key, (call.store.accounts.*truth)(*target)))
         return;
     guesses.NoteFailure(caller, call.now);
     if (target && target != caller)
@@ -65,19 +67,20 @@ void CheckTransferKey(const Call& call, AccountId caller, std::optional<AccountI
     throw Refusal{InvalidUserpass};
 }
 
-/// Checks the token itself: when the answer was lost, the request comes again with the token that it has just ended.
+/// Checks the token itself: when the answer was lost, the request comes again with the token that it has just ended,
+/// and with the key that the transfer has just replaced.
 Json Transfer(const Call& call)
 {
     Accounts& accounts = call.store.accounts;
     const auto target = accounts.FindByName(call.params.Line("username"));
     const std::string key = call.params.Line("password");
     if (const auto caller = accounts.FindByToken(call.token)) {
-        CheckTransferKey(call, *caller, target, key);
+        CheckTransferKey(call, *caller, target, key, &Accounts::TransferKey);
         return accounts.Transfer(*caller, *target);
     }
     const std::string token =
         Required(accounts.RepeatTransfer(call.token, Required(target, InvalidToken)), InvalidToken);
-    CheckTransferKey(call, *target, target, key);
+    CheckTransferKey(call, *target, target, key, &Accounts::FormerTransferKey);
     return token;
 }
 
@@ -171,7 +174,8 @@ Json SetScore(const Call& call)
     const int score = call.params.Int("score");
     const int gain = call.params.Int("value", -League::MaxGain, League::MaxGain);
     Require(call.params.Line("hash") == ScoreHash(score, gain, LeagueName));
-    return NamedLeague(call).AddScore(call.caller, score, gain);
+    // The game ignores what a post is answered, and learns the stored score when the league screen opens.
+    return Required(NamedLeague(call).PostScore(call.caller, score, gain, call.now));
 }
 
 Json SetRewarded(const Call& call)

@@ -42,6 +42,7 @@ std::string Accounts::Transfer(AccountId caller, AccountId target)
     const std::string device = database.Text("SELECT device_digest FROM devices WHERE account = ?", caller);
     std::string token = Token(target, device);
     if (caller != target) {
+        database.Run("UPDATE accounts SET key_round = key_round + 1 WHERE id = ?", target);
         database.Run("DELETE FROM devices WHERE account = ?", target);
         database.Run("UPDATE devices SET account = ?, former_token_digest = token_digest, token_digest = ? "
                      "WHERE account = ?",
@@ -57,9 +58,15 @@ std::optional<std::string> Accounts::RepeatTransfer(std::string_view token, Acco
     return device.empty() ? std::nullopt : std::optional{Token(target, device)};
 }
 
-std::string Accounts::TransferKey(AccountId account) const
+std::string Accounts::TransferKey(AccountId account)
 {
-    return secret.Word("transfer-key", std::to_string(account), KeyLetters, KeyLength);
+    return KeyOfRound(account, database.Number("SELECT key_round FROM accounts WHERE id = ?", account));
+}
+
+std::string Accounts::FormerTransferKey(AccountId account)
+{
+    const std::int64_t round = database.Number("SELECT key_round FROM accounts WHERE id = ?", account);
+    return round > 0 ? KeyOfRound(account, round - 1) : std::string{};
 }
 
 Profile Accounts::ProfileOf(AccountId account)
@@ -94,6 +101,13 @@ AccountId Accounts::Create(const std::string& deviceDigest)
     database.Run("INSERT INTO devices (account, device_digest, token_digest) VALUES (?, ?, ?)", account, deviceDigest,
                  TokenDigest(Token(account, deviceDigest)));
     return account;
+}
+
+std::string Accounts::KeyOfRound(AccountId account, std::int64_t round) const
+{
+    // The first round keeps the key that the account had before keys changed with transfers.
+    const std::string text = round == 0 ? std::to_string(account) : fmt::format("{}:{}", account, round);
+    return secret.Word("transfer-key", text, KeyLetters, KeyLength);
 }
 
 std::string Accounts::Token(AccountId account, const std::string& deviceDigest) const

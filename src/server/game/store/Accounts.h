@@ -21,13 +21,16 @@ public:
     std::optional<AccountId> FindByName(const std::string& username);
 
     /// Moves `target` to the device that holds `caller` and answers that device's new token. The account it held
-    /// stays behind without a device, and can be fetched back with its own key.
+    /// stays behind without a device, and can be fetched back with its own key. `target` gets a new transfer key, so
+    /// that whoever knew the old one cannot take it back.
     std::string Transfer(AccountId caller, AccountId target);
 
     /// The answer of the transfer that brought `target` to its device, when that transfer was made with `token`.
     std::optional<std::string> RepeatTransfer(std::string_view token, AccountId target);
 
-    std::string TransferKey(AccountId account) const;
+    std::string TransferKey(AccountId account);
+    /// The key that moved the account to its device; empty when it never moved.
+    std::string FormerTransferKey(AccountId account);
 
     Profile ProfileOf(AccountId account);
     void SetNickname(AccountId account, const std::string& nickname);
@@ -37,6 +40,7 @@ public:
 private:
     AccountId Create(const std::string& deviceDigest);
     std::string Token(AccountId account, const std::string& deviceDigest) const;
+    std::string KeyOfRound(AccountId account, std::int64_t round) const;
     std::string TokenDigest(std::string_view token) const { return secret.Hash("token-digest", token); }
 
     Database& database;

@@ -2,6 +2,8 @@
 
 #include "engine/base/Files.h"
 
+#include <fmt/format.h>
+
 namespace GameServer {
 namespace {
 
@@ -19,7 +21,8 @@ constexpr auto Schema = R"sql(
         username TEXT NOT NULL UNIQUE,
         nickname TEXT NOT NULL DEFAULT '',
         status TEXT NOT NULL DEFAULT '',
-        avatar TEXT NOT NULL DEFAULT '0');
+        avatar TEXT NOT NULL DEFAULT '0',
+        key_round INTEGER NOT NULL DEFAULT 0);
 
     CREATE TABLE IF NOT EXISTS devices (
         account INTEGER PRIMARY KEY REFERENCES accounts,
@@ -50,6 +53,11 @@ constexpr auto Schema = R"sql(
         UPDATE tallies SET players = players - 1 WHERE score = old.score;
     END;
 
+    -- When each player's score last rose, in Unix seconds: the next rise waits for the next race.
+    CREATE TABLE IF NOT EXISTS rises (
+        account INTEGER PRIMARY KEY REFERENCES accounts,
+        risen INTEGER NOT NULL);
+
     -- The latest finished season of each player.
     CREATE TABLE IF NOT EXISTS results (
         account INTEGER PRIMARY KEY REFERENCES accounts,
@@ -76,6 +84,16 @@ constexpr auto Schema = R"sql(
         UNIQUE (owner, friend));
 )sql";
 
+/// A column that a table has gained since its first version, for the files that were written before.
+struct AddedColumn {
+    const char* table;
+    const char* name;
+    const char* definition;
+};
+
+// How many transfers an account has been through: each one gives it a new transfer key.
+constexpr AddedColumn AddedColumns[] = {{"accounts", "key_round", "INTEGER NOT NULL DEFAULT 0"}};
+
 /// SQLite would make the file readable by everyone, and gives its journals the permissions that the file has.
 const std::string& MadeForOwnerOnly(const std::string& path)
 {
@@ -90,6 +108,9 @@ Database::Database(const std::string& path)
     : connection{MadeForOwnerOnly(path), SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE, BusyTimeoutMilliseconds}
 {
     connection.exec(Schema);
+    for (const auto& [table, name, definition] : AddedColumns)
+        if (Number("SELECT count(*) FROM pragma_table_info(?) WHERE name = ?", table, name) == 0)
+            connection.exec(fmt::format("ALTER TABLE {} ADD COLUMN {} {}", table, name, definition));
 }
 
 } // namespace GameServer

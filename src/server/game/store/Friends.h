@@ -7,7 +7,8 @@
 
 namespace GameServer {
 
-/// Friendships, which are mutual. Each side can leave one text for the other, which stays until it is replaced.
+/// Friendships, which need both players' consent: each one adds the other, and until both have, the first add is a
+/// request that shows in no list. Each friend can leave one text for the other, which stays until it is replaced.
 class Friends {
 public:
     static constexpr int MaxFriends = 200;
@@ -20,9 +21,11 @@ public:
 
     explicit Friends(Database& database) : database{database} {}
 
-    /// The new or existing friendship; nothing when the two are the same player or one has no room for another.
+    /// The owner's side of the friendship, which counts once `other` has added the owner too; nothing when the two
+    /// are the same player, or the owner has added as many as a list holds.
     std::optional<Friendship> Add(AccountId owner, AccountId other);
 
+    /// The friendships that both sides have agreed to.
     std::vector<Friendship> Of(AccountId owner);
 
     /// False when the two are not friends.

@@ -69,9 +69,27 @@ int League::AddScore(AccountId account, int expectedScore, int gain)
     return Arrive(account, score).score;
 }
 
+std::optional<int> League::PostScore(AccountId account, int expectedScore, int gain, UnixSeconds now)
+{
+    if (gain > 0 && Enter(account).score == expectedScore && !Rises(account, gain, now))
+        return std::nullopt;
+    return AddScore(account, expectedScore, gain);
+}
+
 void League::Claim(AccountId account)
 {
     database.Run("UPDATE results SET claimed = 1 WHERE account = ?", account);
+}
+
+bool League::Rises(AccountId account, int gain, UnixSeconds now)
+{
+    if (gain > RaceGain)
+        return false;
+    Row latest = database.Select("SELECT risen FROM rises WHERE account = ?", account);
+    if (latest.executeStep() && now < latest.getColumn(0).getInt64() + ShortestRaceSeconds)
+        return false;
+    database.Run("INSERT OR REPLACE INTO rises VALUES (?, ?)", account, now);
+    return true;
 }
 
 std::int64_t League::Season()

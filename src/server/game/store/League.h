@@ -2,6 +2,7 @@
 
 #include "server/game/store/Profile.h"
 
+#include <optional>
 #include <vector>
 
 namespace GameServer {
@@ -13,6 +14,11 @@ public:
     static constexpr int StartScore = 1000;
     static constexpr int MaxGain = 100;
     static constexpr int SeasonSeconds = 7 * 24 * 60 * 60;
+    /// The most that one race adds to a score: the points of a win.
+    static constexpr int RaceGain = 30;
+    /// The least time from the end of one league race to the end of the next: a race lasts 55 s, and even a player
+    /// who joins a room in its last moment waits the 5 s before the start in which the map loads.
+    static constexpr UnixSeconds ShortestRaceSeconds = 60;
 
     struct Place {
         int score = 0;
@@ -51,6 +57,10 @@ public:
     /// score, which never falls below 0.
     int AddScore(AccountId account, int expectedScore, int gain);
 
+    /// A player's post, which adds the gain as `AddScore` does, but rises no faster than races are run: by at most
+    /// `RaceGain`, and `ShortestRaceSeconds` after the latest rise. Nothing when the gain would rise faster.
+    std::optional<int> PostScore(AccountId account, int expectedScore, int gain, UnixSeconds now);
+
     void Claim(AccountId account);
 
 private:
@@ -59,6 +69,8 @@ private:
         std::int64_t arrival = 0;
     };
 
+    /// Notes a rise by `gain` now, when a race could have earned it.
+    bool Rises(AccountId account, int gain, UnixSeconds now);
     std::int64_t Season();
     Standing Enter(AccountId account);
     Standing Arrive(AccountId account, int score);
