@@ -6,6 +6,7 @@
 #include <httplib.h>
 #include <nlohmann/json.hpp>
 
+#include <csignal>
 #include <filesystem>
 
 namespace {
@@ -38,6 +39,8 @@ class GameServerTest : public testing::Test {
 protected:
     void SetUp() override
     {
+        // The test's client, like the game, writes into connections that the server may end early.
+        std::signal(SIGPIPE, SIG_IGN);
         folder = testing::TempDir() + "outpace-server-XXXXXX";
         ASSERT_NE(mkdtemp(folder.data()), nullptr);
         options = {.dataFolder = folder + "/data", .contentFolder = folder + "/content", .clock = [this] {
