@@ -379,6 +379,9 @@ TEST_F(GameServerTest, MalformedInputChangesNothing)
         {"social-get-public", {{"username", "' OR 1 --"}}},
         {"social-set", {{"username", other.name}, {"changes", goodThenBad}}},
         {"friends-add", {{"username", player.name}}},
+        {"profile-set-nickname", std::string("{\"nickname\": \"lost\"}\0garbage", 28)},
+        {"profile-set-nickname", R"({"nickname": "lost"} garbage)"},
+        {"profile-set-nickname", R"({"nickname": "lost"}{})"},
     };
     for (const auto& [endpoint, body] : cases)
         EXPECT_EQ(Message(player, endpoint, body), "invalid_params") << endpoint;
@@ -386,7 +389,9 @@ TEST_F(GameServerTest, MalformedInputChangesNothing)
     EXPECT_EQ(Message(player, "data-set"), "HTTP error");
 
     EXPECT_EQ(Ask(player, "data-get-private"), "kept");
+    EXPECT_EQ(Ask(player, "profile-get")["nickname"], "");
     EXPECT_EQ(Ask(other, "social-get-private")["assets"], Json::array());
+    EXPECT_EQ(Message(player, "profile-set-nickname", std::string(R"({"nickname": "kept"})") + " \r\n\t"), "ok");
 }
 
 TEST_F(GameServerTest, ServesItsFilesAndNoOthers)
