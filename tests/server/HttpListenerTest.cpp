@@ -209,4 +209,22 @@ TEST_F(HttpListenerTest, LimitsTheConnectionsOfOneAddress)
     EXPECT_EQ(Ask(crowded, listener->Port()), Ok);
 }
 
+TEST_F(HttpListenerTest, KeepsACallerWaitingWhileAllConnectionsAreTaken)
+{
+    constexpr unsigned Total = 8;
+    Listen({.total = Total});
+    std::vector<std::unique_ptr<Connection>> held;
+    for (unsigned count = 0; count < Total; ++count)
+        held.push_back(std::make_unique<Connection>(AttackerAddress(static_cast<int>(count)), listener->Port()));
+    std::this_thread::sleep_for(200ms);
+    const Connection waiting{HonestAddress, listener->Port()};
+    waiting.Send("GET /time.php HTTP/1.1\r\nHost: 127.0.0.1\r\n\r\n");
+    EXPECT_EQ(waiting.ReadToEnd(500ms), std::nullopt);
+
+    held.clear();
+    const auto reply = waiting.ReadToEnd(HonestWait);
+    ASSERT_TRUE(reply);
+    EXPECT_TRUE(reply->ends_with(Ok)) << *reply;
+}
+
 } // namespace
