@@ -33,8 +33,9 @@ struct HttpLimits {
     std::chrono::milliseconds connectionTime = std::chrono::seconds{30};
     /// Without a byte in either direction.
     std::chrono::seconds silence{5};
-    /// Open connections from one address; a few players behind one router share them.
-    unsigned perAddress = 32;
+    /// Open connections from one address. The game opens at most 8 to a server, and several players behind one router
+    /// share an address.
+    unsigned perAddress = 64;
     /// Open connections in all, further bounded by the process's file limit.
     unsigned total = 8192;
 };
