@@ -1,6 +1,7 @@
 #include "engine/net/Web.h"
 
 #include "driver/Driver.h"
+#include "server/game/http/HttpListener.h"
 
 #include <gtest/gtest.h>
 #include <httplib.h>
@@ -66,6 +67,20 @@ TEST_F(WebTest, TellsTheKindsOfFailureApart)
     EXPECT_EQ(Fetch({first.url + "/go?to=file:///etc/passwd"}).failure, Connection);
     EXPECT_EQ(Fetch({.url = first.url + "/echo", .largestReply = 3}).failure, Data);
     EXPECT_EQ(Fetch({.url = first.url + "/echo", .headers = {{"a", "b\r\nc: d"}}}).failure, Data);
+}
+
+TEST_F(WebTest, ABurstOfRequestsKeepsWithinTheServersLimitForOneAddress)
+{
+    constexpr int Burst = 120; // A leaderboard's avatars, on a first visit.
+    const auto answer = [](const GameServer::HttpRequest&) { return GameServer::HttpReply{200, "text/plain", "ok"}; };
+    const GameServer::HttpListener server{"127.0.0.1", 0, answer};
+    int answered = 0;
+    for (int request = 0; request < Burst; ++request)
+        Web::Send({fmt::format("http://127.0.0.1:{}/avatars/{}.jpg", server.Port(), request % 10)},
+                  [&](const WebReply& reply) { answered += reply.body == "ok"; });
+    for (int frame = 0; frame < 600 && answered < Burst; ++frame)
+        driver.Step();
+    EXPECT_EQ(answered, Burst);
 }
 
 } // namespace

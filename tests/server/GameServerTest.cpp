@@ -8,6 +8,7 @@
 #include <httplib.h>
 #include <nlohmann/json.hpp>
 
+#include <csignal>
 #include <filesystem>
 
 namespace {
@@ -45,6 +46,8 @@ class GameServerTest : public testing::Test {
 protected:
     void SetUp() override
     {
+        // The test's client, like the game, writes into connections that the server may end early.
+        std::signal(SIGPIPE, SIG_IGN);
         folder = testing::TempDir() + "outpace-server-XXXXXX";
         ASSERT_NE(mkdtemp(folder.data()), nullptr);
         options = {.dataFolder = folder + "/data", .contentFolder = folder + "/content", .clock = [this] {
@@ -467,6 +470,9 @@ TEST_F(GameServerTest, MalformedInputChangesNothing)
         {"social-get-public", {{"username", "' OR 1 --"}}},
         {"social-set", {{"username", other.name}, {"changes", goodThenBad}}},
         {"friends-add", {{"username", player.name}}},
+        {"profile-set-nickname", std::string("{\"nickname\": \"lost\"}\0garbage", 28)},
+        {"profile-set-nickname", R"({"nickname": "lost"} garbage)"},
+        {"profile-set-nickname", R"({"nickname": "lost"}{})"},
     };
     for (const auto& [endpoint, body] : cases)
         EXPECT_EQ(Message(player, endpoint, body), "invalid_params") << endpoint;
@@ -474,7 +480,9 @@ TEST_F(GameServerTest, MalformedInputChangesNothing)
     EXPECT_EQ(Message(player, "data-set"), "HTTP error");
 
     EXPECT_EQ(Ask(player, "data-get-private"), "kept");
+    EXPECT_EQ(Ask(player, "profile-get")["nickname"], "");
     EXPECT_EQ(Ask(other, "social-get-private")["assets"], Json::array());
+    EXPECT_EQ(Message(player, "profile-set-nickname", std::string(R"({"nickname": "kept"})") + " \r\n\t"), "ok");
 }
 
 TEST_F(GameServerTest, ServesItsFilesAndNoOthers)

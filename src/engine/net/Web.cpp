@@ -18,6 +18,9 @@ constexpr int MostRedirects = 5;
 constexpr int PollMilliseconds = 10;
 constexpr int ClosingPolls = 30;
 constexpr int FirstErrorStatus = 400;
+/// A server limits the connections of one address, and several players may share one: the rest of a burst, such as a
+/// leaderboard's avatars, waits for a connection to end.
+constexpr long MostConnectionsPerServer = 8;
 
 /// Scheme, host and port, as written.
 std::string Origin(std::string_view url)
@@ -100,8 +103,10 @@ void Begin(Transfer& transfer)
         curl_easy_setopt(handle, CURLOPT_POSTFIELDSIZE, static_cast<long>(request.body->size()));
         curl_easy_setopt(handle, CURLOPT_POSTFIELDS, request.body->data());
     }
-    if (!client.multi)
+    if (!client.multi) {
         client.multi = curl_multi_init();
+        curl_multi_setopt(client.multi, CURLMOPT_MAX_HOST_CONNECTIONS, MostConnectionsPerServer);
+    }
     curl_multi_add_handle(client.multi, handle);
 }
 

@@ -16,6 +16,9 @@ constexpr int MaxParseEvents = 8192;
 
 std::shared_ptr<const Json> Parse(std::string_view text)
 {
+    // The parser takes a NUL byte for the end of the input and would ignore what follows it. JSON has no raw NUL, not
+    // even within a string, so a body with one is refused whole.
+    Require(text.find('\0') == std::string_view::npos);
     const auto bound = [events = 0](int depth, Json::parse_event_t, const Json&) mutable {
         Require(depth <= MaxDepth && ++events <= MaxParseEvents);
         return true;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -26,7 +27,21 @@ struct HttpReply {
     std::string body;
 };
 
-/// Serves HTTP over IPv4 on threads of its own, one request a connection, each bounded in bytes and in time.
+/// What one listener allows its callers.
+struct HttpLimits {
+    /// From the accept to the last byte of the answer, however the bytes trickle.
+    std::chrono::milliseconds connectionTime = std::chrono::seconds{30};
+    /// Without a byte in either direction.
+    std::chrono::seconds silence{5};
+    /// Open connections from one address. The game opens at most 8 to a server, and several players behind one router
+    /// share an address.
+    unsigned perAddress = 64;
+    /// Open connections in all, further bounded by the process's file limit.
+    unsigned total = 8192;
+};
+
+/// Serves HTTP over IPv4 from an event loop on a few threads of its own, one request a connection, each bounded in
+/// bytes and in time. A connection that waits or trickles costs a socket and a little memory, never a thread.
 class HttpListener {
 public:
     static constexpr size_t MaxBodyBytes = 1 << 20;
@@ -36,7 +51,7 @@ public:
 
     /// Accepts connections by the time it returns. Port 0 takes a free one. Throws `std::runtime_error` when the
     /// address cannot be bound.
-    HttpListener(const std::string& host, std::uint16_t port, Handler handler);
+    HttpListener(const std::string& host, std::uint16_t port, Handler handler, const HttpLimits& limits = {});
 
     /// Lets the running handlers finish and waits for no caller.
     ~HttpListener();
