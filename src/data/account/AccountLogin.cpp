@@ -47,6 +47,8 @@ Ref<Popup_Confirm> OpenMessage()
 
 void Account::Login(Callback callback)
 {
+    if (isIdentityLost)
+        return OfferFreshStart();
     if (!isNewsUpdated)
         DownloadFile("news.txt", [](const Http::Reply& text) { isNewsUpdated = text && News::SetData(*text); });
     if (isGlobalConfigUpdated)
