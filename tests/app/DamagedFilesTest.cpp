@@ -76,7 +76,7 @@ const Damage Damages[] = {
     {"AccountRecordEmptied", AccountRecord, Emptied},
     {"AccountRecordFlipped", AccountRecord,
      [](std::string record) {
-         record[record.size() / 2] ^= 0x10;
+         record.back() ^= 0x10;
          return std::optional{record};
      }},
     {"PreferencesEmptied", Preferences, Emptied},
@@ -98,6 +98,48 @@ TEST_P(DamagedFiles, CostNothingThatWasSaved)
     const GameDriver game{In(folder)};
     EXPECT_EQ(Progress(), saved);
     EXPECT_TRUE(Halvik::GameManager::CurrentState()) << "the game is held up";
+}
+
+/// A launch that finds every copy of the identifier gone asks the player, who answers with that button.
+bool AnswerForTheLostIdentifier(const TemporaryFolder& folder, const char* button)
+{
+    const ChildProcess launch{[&] {
+        GameDriver game{
+            {.player = GameDriver::Player::AsSaved, .driver = {.folder = folder.Path()}, .waitsForHome = false}};
+        game.WaitUntil([&] { return game.IsTappable(button); }, "the question");
+        const bool isAsked = game.TextOf("Popup_Confirm/Message") == Halvik::Localization::LocalKit::Get(111179);
+        game.Tap(button);
+        game.WaitUntil(Application::IsQuitRequested, "the game to quit");
+        return isAsked && !Halvik::GameManager::CurrentState();
+    }};
+    return launch.Succeeded();
+}
+
+TEST(LostIdentifier, IsToldAndStartingAfreshSetsTheOldFilesAside)
+{
+    const TemporaryFolder folder;
+    const std::string saved = PlayAndQuit(folder);
+    const Folders folders = Folders::Locate(folder.Path(), "local");
+    Files::Remove(DeviceId(folders));
+    Files::Remove(ItsCopy(folders));
+    const std::string record = Files::Read(AccountRecord(folders)).value();
+
+    ASSERT_TRUE(AnswerForTheLostIdentifier(folder, "Popup_Confirm/Cancel"));
+    EXPECT_EQ(Files::Read(AccountRecord(folders)), record) << "declining changes nothing";
+    EXPECT_FALSE(Files::Exists(DeviceId(folders))) << "a new identifier was kept over the saved account";
+
+    ASSERT_TRUE(AnswerForTheLostIdentifier(folder, "Popup_Confirm/Ok"));
+    std::vector<std::string> setAside;
+    for (const auto& entry : std::filesystem::directory_iterator{folder.Path() + "/profiles/local"})
+        if (entry.path().filename().string().starts_with("data.lost-"))
+            setAside.push_back(entry.path() / std::filesystem::path{AccountRecord(folders)}.filename());
+    ASSERT_EQ(setAside.size(), 1);
+    EXPECT_EQ(Files::Read(setAside[0]), record);
+
+    const GameDriver game{In(folder)};
+    EXPECT_TRUE(Halvik::GameManager::CurrentState());
+    EXPECT_THAT(Progress(), testing::Not(testing::HasSubstr("coins 25855")));
+    EXPECT_NE(Account::Username(), saved.substr(0, saved.find(' ')));
 }
 
 INSTANTIATE_TEST_SUITE_P(OneAtATime, DamagedFiles, testing::ValuesIn(Damages),

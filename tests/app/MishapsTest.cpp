@@ -9,6 +9,7 @@
 #include "engine/net/Web.h"
 #include "services/ads/AdLogic.h"
 #include "support/Soak.h"
+#include "ui/localization/LocalKit.h"
 #include "ui/popups/Popup_Loading.h"
 
 #include <gmock/gmock.h>
@@ -89,6 +90,49 @@ TEST(Mishaps, AFullDiskLosesNoEarlierSave)
     const GameDriver game{In(folder)};
     EXPECT_EQ(Profile::Coins() % 1000, 777);
     EXPECT_EQ(Preferences::GetInt("coins"), Profile::Coins());
+}
+
+TEST(Mishaps, ADiskThatFillsDuringARaceIsToldAndItsCoinsAreSavedOnceThereIsSpace)
+{
+    const TemporaryFolder folder;
+    const TemporaryFolder notes;
+    const std::string noted = notes.Path() + "/coins";
+    const ChildProcess play{[&] {
+        RaceDriver game{{.driver = {.folder = folder.Path()}}};
+        AdLogic::SetTurnOffInterstitial(true);
+        GlobalConfig::RemoteConfig().freeDrive.duration = 8;
+        Account::SaveToLocal();
+        const int coins = Profile::Coins();
+        game.EnterFreeDrive();
+
+        rlimit usual{};
+        getrlimit(RLIMIT_FSIZE, &usual);
+        std::signal(SIGXFSZ, SIG_IGN);
+        const rlimit full{16, usual.rlim_max};
+        setrlimit(RLIMIT_FSIZE, &full);
+        game.WaitForFinish();
+        game.Await([&] { return game.TryFind("Popup_Confirm/Message"); }, "the player to be told", 60);
+        const bool isTold = game.TextOf("Popup_Confirm/Message") == Halvik::Localization::LocalKit::Get(111178);
+        game.Tap("Popup_Confirm/Ok");
+        game.CollectResults();
+        bool isReportedSaved = true;
+        Account::SyncWidthServer(false, [&](bool isSaved) { isReportedSaved = isSaved; });
+        const bool isToldOnce = !game.TryFind("Popup_Confirm/Message");
+
+        setrlimit(RLIMIT_FSIZE, &usual);
+        game.Wait(15);
+        if (!isTold || isReportedSaved || !isToldOnce || Profile::Coins() <= coins ||
+            !Files::Write(noted, std::to_string(Profile::Coins())))
+            return false;
+        // No save at quitting, which would hide a failure to save before.
+        raise(SIGKILL);
+        return false;
+    }};
+    EXPECT_FALSE(play.Succeeded());
+    ASSERT_TRUE(Files::Exists(noted)) << "the race went wrong";
+
+    const GameDriver game{In(folder)};
+    EXPECT_EQ(std::to_string(Profile::Coins()), Files::Read(noted));
 }
 
 /// What the server must hold once the game has synced.

@@ -6,7 +6,9 @@
 #include <gmock/gmock.h>
 #include <httplib.h>
 #include <nlohmann/json.hpp>
+#include <sys/resource.h>
 
+#include <csignal>
 #include <filesystem>
 
 namespace {
@@ -158,6 +160,29 @@ TEST_F(GameServerTest, WhatWasAnsweredSurvivesAKill)
     EXPECT_EXIT(saveAndDie(), testing::KilledBySignal(SIGKILL), "");
     Restart();
     EXPECT_EQ(Ask(player, "data-get-private"), "last words");
+}
+
+TEST_F(GameServerTest, AFullDiskAnswersAnErrorAndLosesNothingThatWasAnswered)
+{
+    const Player player = Login(1);
+    server.reset();
+    const auto fillAndFree = [&] {
+        Restart();
+        Ask(player, "data-set", Save("before", ""));
+        rlimit usual{};
+        getrlimit(RLIMIT_FSIZE, &usual);
+        std::signal(SIGXFSZ, SIG_IGN);
+        const rlimit full{16, usual.rlim_max};
+        setrlimit(RLIMIT_FSIZE, &full);
+        const std::string refused = Message(player, "data-set", Save("refused", ""));
+        const Json kept = Send(player.token, "data-get-private");
+        setrlimit(RLIMIT_FSIZE, &usual);
+        const std::string after = Message(player, "data-set", Save("after", ""));
+        _exit(refused != "ok" && kept["data"] == "before" && after == "ok" ? 0 : 1);
+    };
+    EXPECT_EXIT(fillAndFree(), testing::ExitedWithCode(0), "");
+    Restart();
+    EXPECT_EQ(Ask(player, "data-get-private"), "after");
 }
 
 TEST_F(GameServerTest, StoresNoCredentialsAndNeedsItsOwnSecret)

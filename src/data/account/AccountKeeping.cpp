@@ -29,7 +29,7 @@ void MoveAside(const std::string& path, const std::string& suffix)
 
 void Account::TellSaveFailed()
 {
-    if (std::exchange(isSaveFailureTold, true) || !Base::gameManager())
+    if (std::exchange(isSaveFailureTold, true) || !Base::gameManager() || Application::IsQuitRequested())
         return;
     Base::gameManager()->OpenPopup<Popup_Confirm>()->Setup(SaveFailedMessage, true, false, {});
 }

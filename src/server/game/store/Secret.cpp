@@ -39,8 +39,9 @@ std::vector<std::string> KeptKeys(const std::string& path, const std::string& co
 
 std::string Unmatched(const std::string& path)
 {
-    return fmt::format("{0} does not belong to the database beside it, and no copy of the key that does is left. Put "
-                       "back the {0} that was made with that database. Deleting the folder loses every account.",
+    return fmt::format("{0} is missing, damaged or not the key of the database beside it, and so is its copy {0}.copy. "
+                       "Put back either file as it was made with that database. Deleting the folder loses every "
+                       "account.",
                        path);
 }
 
