@@ -100,6 +100,21 @@ TEST_P(DamagedFiles, CostNothingThatWasSaved)
     EXPECT_TRUE(Halvik::GameManager::CurrentState()) << "the game is held up";
 }
 
+TEST(LostServerFolder, KeepsTheProgressAndGivesItToANewAccount)
+{
+    const TemporaryFolder folder;
+    const std::string saved = PlayAndQuit(folder);
+    std::filesystem::remove_all(folder.Path() + "/server");
+
+    GameDriver game{In(folder)};
+    EXPECT_FALSE(game.TryFind("Popup_Confirm/Message")) << "the account is taken to have moved, which wipes the device";
+    const std::string progress = Progress();
+    EXPECT_EQ(progress.substr(progress.find(' ')), saved.substr(saved.find(' ')));
+    EXPECT_NE(progress, saved) << "the same account from a server that lost it";
+    Account::SyncWidthServer(true);
+    game.WaitUntil(Account::Synced, "the progress to reach the new account");
+}
+
 /// A launch that finds every copy of the identifier gone asks the player, who answers with that button.
 bool AnswerForTheLostIdentifier(const TemporaryFolder& folder, const char* button)
 {

@@ -42,6 +42,9 @@ public:
     static bool IsNewsUpdated() { return isNewsUpdated; }
     /// Login leaves this alone: Halvik::Online::IsLoggedin tells whether a token is held.
     static inline bool IsLoggedIn = false;
+    /// Whether the server made its accounts afresh at this start, having lost its folder. Another token from it then
+    /// means that it forgot this device's account, not that the account moved.
+    static inline bool isServerNew = false;
 
     /// Downloads the configuration and the news, logs in, and fetches what this device does not have of the account.
     ///

@@ -53,7 +53,8 @@ Secret::Secret(const std::string& path, Database& database)
     auto transaction = database.Begin();
     const std::string fingerprint = database.Text("SELECT value FROM facts WHERE name = 'secret'");
     const std::vector<std::string> keys = KeptKeys(path, copyPath);
-    if (fingerprint.empty()) {
+    isNew = fingerprint.empty();
+    if (isNew) {
         // A new database beside a kept key, as when the old one was moved aside, takes that key: a backup of the old
         // database is of use only with it, and the devices keep their tokens.
         key = keys.empty() ? Digest::ToHex(Digest::SecureRandomBytes(KeyBytes)) : keys.front();

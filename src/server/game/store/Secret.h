@@ -24,6 +24,9 @@ public:
     /// The same digest as a word of at most 32 characters from the alphabet.
     std::string Word(std::string_view purpose, std::string_view text, std::string_view alphabet, size_t length) const;
 
+    /// Whether the database was new: then no token of its accounts was handed out before.
+    bool IsNew() const { return isNew; }
+
     /// Compares in a time that does not tell where the texts differ.
     static bool Matches(std::string_view guess, std::string_view truth);
 
@@ -31,6 +34,7 @@ private:
     std::string Sign(std::string_view purpose, std::string_view text) const;
 
     std::string key;
+    bool isNew = false;
 };
 
 } // namespace GameServer
