@@ -68,15 +68,17 @@ Secret::Secret(const std::string& path, Database& database)
         if (found == keys.end())
             throw std::runtime_error{Unmatched(path)};
     }
+    // A new key must be kept before anything is derived from it; a mend may wait for a start with room on the disk.
+    const bool isMade = keys.empty();
     if (const std::string file{Text::Trim(Files::Read(path).value_or(""))}; file != key) {
         if (!file.empty()) {
             Log::Warning("Game server: {} was damaged or another key; it is set aside and mended", path);
             std::rename(path.c_str(), (path + ".unmatched").c_str());
         }
-        if (!Files::Write(path, key))
+        if (!Files::Write(path, key) && isMade)
             throw std::runtime_error{"cannot write " + path};
     }
-    if (CheckedCopy::Read(copyPath) != key && !CheckedCopy::Write(copyPath, key))
+    if (CheckedCopy::Read(copyPath) != key && !CheckedCopy::Write(copyPath, key) && isMade)
         throw std::runtime_error{"cannot write " + copyPath};
     transaction.commit();
 }
