@@ -2,6 +2,7 @@
 
 #include "core/helpers/MainThread.h"
 #include "core/storage/Core.h"
+#include "data/account/Account.h"
 #include "data/server/Http.h"
 #include "data/server/Online.h"
 #include "engine/assets/Resources.h"
@@ -81,6 +82,7 @@ void Startup::Launch(Runtime& runtime, const std::string& serverUrl)
                                                                  .contentFolder = Resources::Folder(),
                                                                  .clock = serverClock});
     Online::SetOnlineDomain(builtInServer ? builtInServer->BaseUrl() : WithClosingSlash(serverUrl));
+    Account::isServerNew = builtInServer && builtInServer->HasNewDatabase();
     Services::DesktopServices::isStoreOpen = builtInServer != nullptr;
     runtime.Boot({AfterCodeLoaded, BeforeFirstScene, AfterFirstScene});
 }

@@ -74,3 +74,8 @@ std::string Server::BaseUrl() const
         place.host = HostAndPort::Loopback;
     return "http://" + place.ToString() + "/";
 }
+
+bool Server::HasNewDatabase() const
+{
+    return services->api.HasNewDatabase();
+}

@@ -35,6 +35,10 @@ public:
     /// The game server's URL for a caller on this machine, ending with "/".
     std::string BaseUrl() const;
 
+    /// Whether the accounts were made afresh at this start, as when the data folder was lost: no token that a device
+    /// holds from before can belong to them.
+    bool HasNewDatabase() const;
+
 private:
     struct Services;
     std::unique_ptr<Services> services;

@@ -9,9 +9,13 @@
 #include "engine/net/Web.h"
 #include "services/ads/AdLogic.h"
 #include "support/Soak.h"
+#include "ui/localization/LocalKit.h"
 #include "ui/popups/Popup_Loading.h"
 
+#include <fcntl.h>
 #include <gmock/gmock.h>
+#include <sched.h>
+#include <sys/mount.h>
 #include <sys/resource.h>
 
 #include <csignal>
@@ -89,6 +93,83 @@ TEST(Mishaps, AFullDiskLosesNoEarlierSave)
     const GameDriver game{In(folder)};
     EXPECT_EQ(Profile::Coins() % 1000, 777);
     EXPECT_EQ(Preferences::GetInt("coins"), Profile::Coins());
+}
+
+/// Fills the disk once a race is under way and frees it once the player is home, then checks that the player was told
+/// once, that no save was reported as done, and that the race's coins were saved without a relaunch.
+void FillTheDiskDuringARace(const TemporaryFolder& folder, const std::function<void()>& fill,
+                            const std::function<void()>& free)
+{
+    const TemporaryFolder notes;
+    const std::string noted = notes.Path() + "/coins";
+    const ChildProcess play{[&] {
+        RaceDriver game{{.driver = {.folder = folder.Path()}}};
+        AdLogic::SetTurnOffInterstitial(true);
+        GlobalConfig::RemoteConfig().freeDrive.duration = 8;
+        Account::SaveToLocal();
+        const int coins = Profile::Coins();
+        game.EnterFreeDrive();
+
+        fill();
+        game.WaitForFinish();
+        game.Await([&] { return game.TryFind("Popup_Confirm/Message"); }, "the player to be told", 60);
+        const bool isTold = game.TextOf("Popup_Confirm/Message") == Halvik::Localization::LocalKit::Get(111178);
+        game.Tap("Popup_Confirm/Ok");
+        game.CollectResults();
+        bool isReportedSaved = true;
+        Account::SyncWidthServer(false, [&](bool isSaved) { isReportedSaved = isSaved; });
+        const bool isToldOnce = !game.TryFind("Popup_Confirm/Message");
+
+        free();
+        game.Wait(15);
+        if (!isTold || isReportedSaved || !isToldOnce || Profile::Coins() <= coins ||
+            !Files::Write(noted, std::to_string(Profile::Coins())))
+            return false;
+        // No save at quitting, which would hide a failure to save before.
+        raise(SIGKILL);
+        return false;
+    }};
+    EXPECT_FALSE(play.Succeeded());
+    ASSERT_TRUE(Files::Exists(noted)) << "the race went wrong";
+
+    const GameDriver game{In(folder)};
+    EXPECT_EQ(std::to_string(Profile::Coins()), Files::Read(noted));
+}
+
+TEST(Mishaps, AFileSizeLimitDuringARaceIsToldAndItsCoinsAreSavedOnceItIsLifted)
+{
+    const TemporaryFolder folder;
+    rlimit usual{};
+    getrlimit(RLIMIT_FSIZE, &usual);
+    std::signal(SIGXFSZ, SIG_IGN);
+    const rlimit full{16, usual.rlim_max};
+    FillTheDiskDuringARace(folder, [&] { setrlimit(RLIMIT_FSIZE, &full); }, [&] { setrlimit(RLIMIT_FSIZE, &usual); });
+}
+
+/// Writes to the file until the disk is full, and answers whether it is.
+bool FillUp(const std::string& file)
+{
+    const int descriptor = open(file.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, S_IRUSR | S_IWUSR);
+    const std::string block(4096, 'x');
+    for (std::size_t size = block.size(); size > 0; size /= 2)
+        while (write(descriptor, block.data(), size) == static_cast<ssize_t>(size)) {
+        }
+    const bool isFull = errno == ENOSPC;
+    close(descriptor);
+    return isFull;
+}
+
+TEST(Mishaps, AFullFileSystemDuringARaceIsToldAndItsCoinsAreSavedOnceThereIsSpace)
+{
+    const TemporaryFolder folder;
+    // The mount is this test process's own, and goes with it.
+    if (geteuid() != 0 || unshare(CLONE_NEWNS) != 0 ||
+        mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0 ||
+        mount("tmpfs", folder.Path().c_str(), "tmpfs", 0, "size=64m,mode=0700") != 0)
+        GTEST_SKIP() << "mounting a small file system needs root and a kernel that allows it here";
+    const std::string filler = folder.Path() + "/filler";
+    FillTheDiskDuringARace(folder, [&] { ASSERT_TRUE(FillUp(filler)); }, [&] { Files::Remove(filler); });
+    umount2(folder.Path().c_str(), MNT_DETACH);
 }
 
 /// What the server must hold once the game has synced.

@@ -49,16 +49,36 @@ TEST_F(Storage, PreferencesComeBackAndShowNeitherNameNorText)
     EXPECT_EQ(PrefsEx::GetString("Name", "default"), "default");
 }
 
-TEST_F(Storage, AnObjectFileIsScrambledJsonAndADamagedOneGivesTheDefault)
+TEST_F(Storage, AnObjectFileIsScrambledJsonAndOnlyTwoDamagedCopiesGiveTheDefault)
 {
     PrefsEx::SetObject("Table", Saved);
     const std::string path = PrefsEx::PathOf("Table");
+    const std::string copy = PrefsEx::CopyPathOf("Table");
     EXPECT_EQ(Core::Decrypt(*Files::Read(path)), R"({"obj":{"x":1,"y":2,"z":3,"w":4}})");
     EXPECT_EQ(PrefsEx::GetObject("Table", Fallback), Saved);
     EXPECT_EQ(PrefsEx::GetObject("Missing", Fallback), Fallback);
     EXPECT_EQ(PrefsEx::GetUntypedJson("Table"), R"({"obj":{"x":1,"y":2,"z":3,"w":4}})");
     EXPECT_EQ(PrefsEx::GetUntypedJson("Missing"), std::nullopt);
 
+    // Either file alone, damaged in any way, is made good by the other.
+    const std::string good = *Files::Read(path);
+    const std::string goodCopy = *Files::Read(copy);
+    std::string flipped = goodCopy;
+    flipped.back() ^= 1;
+    for (const std::string& damage :
+         {std::string{}, good.substr(0, 20), Core::Encrypt(R"({"obj":{"x":7}})"), flipped}) {
+        for (const std::string& damaged : {path, copy}) {
+            Files::Write(path, good);
+            Files::Write(copy, goodCopy);
+            Files::Write(damaged, damage);
+            EXPECT_EQ(PrefsEx::GetObject("Table", Fallback), Saved) << damaged << " holding " << damage.size();
+        }
+    }
+    Files::Write(path, good);
+    Files::Remove(copy);
+    EXPECT_EQ(PrefsEx::GetObject("Table", Fallback), Saved) << "a record saved before copies were kept";
+
+    Files::Write(copy, "damaged");
     for (const char* json : {"", R"({"obj":{"x":1)", "[1]", "{}", R"({"obj":{"x":"text"}})"}) {
         Files::Write(path, Core::Encrypt(json));
         EXPECT_EQ(PrefsEx::GetObject("Table", Fallback), Fallback) << json;
@@ -74,11 +94,13 @@ TEST_F(Storage, AFailedSaveKeepsTheOldFile)
     const rlimit fullDisk{10, usual.rlim_max};
     std::signal(SIGXFSZ, SIG_IGN);
     setrlimit(RLIMIT_FSIZE, &fullDisk);
-    PrefsEx::SetObject("Table", Vector4Int{5});
+    EXPECT_FALSE(PrefsEx::SetObject("Table", Vector4Int{5}));
     setrlimit(RLIMIT_FSIZE, &usual);
 
     EXPECT_THAT(TakeErrors(), testing::Contains(StartsWith("Can't save the file: ")));
     EXPECT_EQ(PrefsEx::GetObject("Table", Fallback), Saved);
+    EXPECT_TRUE(PrefsEx::SetObject("Table", Vector4Int{5}));
+    EXPECT_EQ(PrefsEx::GetObject("Table", Fallback), Vector4Int{5});
 }
 
 TEST_F(Storage, DeleteTakesTheFileFirstAndClearDataSparesThePreferences)

@@ -1,3 +1,4 @@
+#include "engine/base/CheckedCopy.h"
 #include "engine/base/Files.h"
 #include "server/Server.h"
 #include "server/game/api/ScoreHash.h"
@@ -7,6 +8,7 @@
 #include <gmock/gmock.h>
 #include <httplib.h>
 #include <nlohmann/json.hpp>
+#include <sys/resource.h>
 
 #include <csignal>
 #include <filesystem>
@@ -177,6 +179,29 @@ TEST_F(GameServerTest, WhatWasAnsweredSurvivesAKill)
     EXPECT_EQ(Ask(player, "data-get-private"), "last words");
 }
 
+TEST_F(GameServerTest, AFullDiskAnswersAnErrorAndLosesNothingThatWasAnswered)
+{
+    const Player player = Login(1);
+    server.reset();
+    const auto fillAndFree = [&] {
+        Restart();
+        Ask(player, "data-set", Save("before", ""));
+        rlimit usual{};
+        getrlimit(RLIMIT_FSIZE, &usual);
+        std::signal(SIGXFSZ, SIG_IGN);
+        const rlimit full{16, usual.rlim_max};
+        setrlimit(RLIMIT_FSIZE, &full);
+        const std::string refused = Message(player, "data-set", Save("refused", ""));
+        const Json kept = Send(player.token, "data-get-private");
+        setrlimit(RLIMIT_FSIZE, &usual);
+        const std::string after = Message(player, "data-set", Save("after", ""));
+        _exit(refused != "ok" && kept["data"] == "before" && after == "ok" ? 0 : 1);
+    };
+    EXPECT_EXIT(fillAndFree(), testing::ExitedWithCode(0), "");
+    Restart();
+    EXPECT_EQ(Ask(player, "data-get-private"), "after");
+}
+
 TEST_F(GameServerTest, StoresNoCredentialsAndNeedsItsOwnSecret)
 {
     const Player player = Login(1);
@@ -187,7 +212,43 @@ TEST_F(GameServerTest, StoresNoCredentialsAndNeedsItsOwnSecret)
         EXPECT_EQ(stored.find(secret), std::string::npos);
 
     std::filesystem::remove(folder + "/data/secret.key");
+    std::filesystem::remove(folder + "/data/secret.key.copy");
     EXPECT_THROW(Restart(), std::runtime_error);
+}
+
+TEST_F(GameServerTest, EitherFileOfTheKeyMendsTheOtherAndAForeignKeyIsRefused)
+{
+    const Player player = Login(1);
+    server.reset();
+    const std::string file = folder + "/data/secret.key";
+    const std::string copy = file + ".copy";
+    const std::string key = Files::Read(file).value();
+    const std::string keptCopy = Files::Read(copy).value();
+    const std::string foreign(64, 'a');
+    for (const std::string& damaged : {file, copy}) {
+        for (const std::optional<std::string>& damage : {std::optional<std::string>{}, std::optional<std::string>{""},
+                                                         std::optional{key.substr(0, 20)}, std::optional{foreign}}) {
+            SCOPED_TRACE(fmt::format("{} holding {}", damaged, damage ? damage->size() : -1));
+            Files::Write(file, key);
+            Files::Write(copy, keptCopy);
+            damage ? Files::Write(damaged, *damage) : Files::Remove(damaged);
+            Restart();
+            EXPECT_EQ(Login(1).token, player.token);
+            server.reset();
+            EXPECT_EQ(Files::Read(file), key);
+            EXPECT_EQ(Files::Read(copy), keptCopy);
+        }
+    }
+
+    // Another server's key in both files would hand every player a new account.
+    Files::Write(file, foreign);
+    CheckedCopy::Write(copy, foreign);
+    try {
+        Restart();
+        ADD_FAILURE() << "served with another key";
+    } catch (const std::runtime_error& refusal) {
+        EXPECT_THAT(refusal.what(), testing::HasSubstr("Deleting the folder loses every account"));
+    }
 }
 
 TEST_F(GameServerTest, ANewDatabaseKeepsTheSecretThatABackupNeeds)

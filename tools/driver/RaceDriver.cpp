@@ -103,13 +103,23 @@ void RaceDriver::LeaveRace()
 
 void RaceDriver::PlayFreeDrive()
 {
+    EnterFreeDrive();
+    WaitForFinish();
+    CollectResults();
+}
+
+void RaceDriver::EnterFreeDrive()
+{
     FuelSystem::Compute(FuelSystem::FullTank);
     Tap("State_Home/FreeDrive");
     WaitFor<State_FreeDrive>();
     Tap("State_FreeDrive/Start");
     WaitFor<State_Playing>(90);
     WaitForGreenLight();
-    WaitForFinish();
+}
+
+void RaceDriver::CollectResults()
+{
     WaitFor<Popup_RaceResult_Offline>(30);
     Tap("Buttons/Next");
     CollectRewards();

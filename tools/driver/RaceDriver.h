@@ -39,6 +39,10 @@ public:
     /// From home through the free drive's screen, the race and its results, and back home, closing as a player would
     /// whatever follows the rewards. Throws when something stays in the way.
     void PlayFreeDrive();
+    /// Its first part: from home to the green light.
+    void EnterFreeDrive();
+    /// Its last part: from the results back home.
+    void CollectResults();
     void Step(int frames = 1) override;
 
     /// Needs normal steering.

@@ -9,6 +9,8 @@ namespace {
 
 constexpr int LoadProgressQuestion = 111062;
 constexpr int EraseProgressPrompt = 111177;
+constexpr int SaveFailedMessage = 111178;
+constexpr int IdentifierLostQuestion = 111179;
 
 void SaveSettled(const Gallery& gallery, Driver& driver, std::string_view view = {})
 {
@@ -24,6 +26,13 @@ GALLERY_LOCALISED_EXHIBIT(Popup_Confirm)
     ShowKitStage(driver, gallery.isPersian);
     Base::gameManager()->OpenPopup<Popup_Confirm>()->Setup(LoadProgressQuestion, true, true, {});
     SaveSettled(gallery, driver);
+    for (const auto& [message, showsCancel, view] : {std::tuple{SaveFailedMessage, false, "save-failed"},
+                                                     std::tuple{IdentifierLostQuestion, true, "identifier-lost"}}) {
+        Base::gameManager()->ClosePopup(true);
+        driver.Wait(1);
+        Base::gameManager()->OpenPopup<Popup_Confirm>()->Setup(message, true, showsCancel, {});
+        SaveSettled(gallery, driver, view);
+    }
 }
 
 GALLERY_LOCALISED_EXHIBIT(Popup_InputText)

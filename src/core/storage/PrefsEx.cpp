@@ -1,6 +1,7 @@
 #include "core/storage/PrefsEx.h"
 
 #include "core/storage/Core.h"
+#include "engine/base/CheckedCopy.h"
 #include "engine/base/Digest.h"
 #include "engine/base/Files.h"
 #include "engine/device/Folders.h"
@@ -66,9 +67,14 @@ std::string PathOf(std::string_view key)
     return Folders::Current().data + "/" + EncryptName(key) + ".halvik";
 }
 
-void SetUntypedObject(std::string_view key, const DataNode& value)
+std::string CopyPathOf(std::string_view key)
 {
-    SetUntypedJson(key, value.ToJson());
+    return PathOf(key) + ".copy";
+}
+
+bool SetUntypedObject(std::string_view key, const DataNode& value)
+{
+    return SetUntypedJson(key, value.ToJson());
 }
 
 DataNode GetUntypedObject(std::string_view key)
@@ -77,27 +83,38 @@ DataNode GetUntypedObject(std::string_view key)
     return json ? FromJson<DataNode>(*json).value_or(DataNode{}) : DataNode{};
 }
 
-void SetUntypedJson(std::string_view key, std::string_view json)
+bool SetUntypedJson(std::string_view key, std::string_view json)
 {
-    if (!Files::Write(PathOf(key), Core::Encrypt(json)))
-        Log::Error("Can't save the file: {}", key);
+    const std::string bytes = Core::Encrypt(json);
+    // The copy goes first: after a kill between the two writes it holds the newer record, and it is read first.
+    if (CheckedCopy::Write(CopyPathOf(key), bytes) && Files::Write(PathOf(key), bytes))
+        return true;
+    Log::Error("Can't save the file: {}", key);
+    OnSaveFailed()();
+    return false;
 }
 
 std::optional<std::string> GetUntypedJson(std::string_view key)
 {
+    if (const auto copy = CheckedCopy::Read(CopyPathOf(key)))
+        return Core::Decrypt(*copy);
     const std::string path = PathOf(key);
     const auto bytes = Files::Read(path);
     if (!bytes && Files::Exists(path))
         Log::Error("Can't read file: {}", key);
+    if (Files::Exists(CopyPathOf(key)))
+        Log::Warning("[PrefsEx] the copy of {} is damaged", key);
     return bytes ? std::optional{Core::Decrypt(*bytes)} : std::nullopt;
 }
 
 void Delete(std::string_view key)
 {
-    if (Files::Exists(PathOf(key)))
+    if (Files::Exists(PathOf(key)) || Files::Exists(CopyPathOf(key))) {
         Files::Remove(PathOf(key));
-    else
+        Files::Remove(CopyPathOf(key));
+    } else {
         Preferences::Delete(EncryptName(key));
+    }
 }
 
 void ClearData()
@@ -108,6 +125,12 @@ void ClearData()
 }
 
 Event<>& OnDataCleared()
+{
+    static Event<> event;
+    return event;
+}
+
+Event<>& OnSaveFailed()
 {
     static Event<> event;
     return event;

@@ -3,8 +3,9 @@
 #include "engine/base/Event.h"
 #include "engine/base/Fields.h"
 
-/// What the game keeps on the device: preferences under scrambled names, and records in scrambled files. Nothing here
-/// throws; whatever is missing or damaged reads as the caller's default. Main thread only.
+/// What the game keeps on the device: preferences under scrambled names, and records in scrambled files. Each record
+/// has a second copy that checks itself, so that one damaged file loses nothing. Nothing here throws; a record whose
+/// copies are both missing or damaged reads as the caller's default. Main thread only.
 namespace Halvik::PrefsEx {
 
 std::string EncryptString(std::string_view text);
@@ -22,13 +23,16 @@ std::string GetString(std::string_view key, std::string_view defaultValue = {});
 
 /// The file that holds the key's object.
 std::string PathOf(std::string_view key);
-/// Saves a tree as it stands. The file is replaced in one step: a save that fails is logged and leaves the old one.
-void SetUntypedObject(std::string_view key, const DataNode& value);
+/// The checked copy of that file.
+std::string CopyPathOf(std::string_view key);
+/// Saves a tree as it stands. Both files are replaced in one step each: a save that fails is logged, raises
+/// OnSaveFailed and leaves the old record. False then.
+bool SetUntypedObject(std::string_view key, const DataNode& value);
 /// A null node when there is none.
 DataNode GetUntypedObject(std::string_view key);
 /// The same file as JSON text, which is neither checked nor parsed: for a record too large to pass through a tree.
-void SetUntypedJson(std::string_view key, std::string_view json);
-/// Nothing when there is no file.
+bool SetUntypedJson(std::string_view key, std::string_view json);
+/// The checked copy's text, or else the file's. Nothing when there is neither.
 std::optional<std::string> GetUntypedJson(std::string_view key);
 
 /// The one member of a typed object's file.
@@ -56,9 +60,9 @@ std::optional<T> ObjectFromJson(std::string_view json)
 }
 
 template <class T>
-void SetObject(std::string_view key, const T& value)
+bool SetObject(std::string_view key, const T& value)
 {
-    SetUntypedJson(key, ObjectJson(value));
+    return SetUntypedJson(key, ObjectJson(value));
 }
 
 template <class T>
@@ -69,11 +73,13 @@ T GetObject(std::string_view key, T defaultValue = {})
     return value ? std::move(*value) : std::move(defaultValue);
 }
 
-/// Removes the key's object or, when it has none, its preference.
+/// Removes the key's object and its copy or, when it has neither, its preference.
 void Delete(std::string_view key);
 /// Empties the data and cache folders. The preferences stay.
 void ClearData();
 /// Raised by ClearData, so that what is held in memory is not saved back.
 Event<>& OnDataCleared();
+/// Raised when a record could not be saved, as on a full disk.
+Event<>& OnSaveFailed();
 
 } // namespace Halvik::PrefsEx

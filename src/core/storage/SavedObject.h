@@ -26,11 +26,8 @@ public:
         return *value;
     }
 
-    void Save() const
-    {
-        if (value)
-            PrefsEx::SetObject(key, *value);
-    }
+    /// False when it could not be saved; true also when there is nothing to save.
+    bool Save() const { return !value || PrefsEx::SetObject(key, *value); }
 
 private:
     std::string key;

@@ -6,6 +6,7 @@
 #include "data/config/GlobalConfig.h"
 #include "data/profile/Profile.h"
 #include "engine/device/Application.h"
+#include "engine/device/Device.h"
 #include "ui/popups/Popup_Loading.h"
 
 using Halvik::Utilities::CompressString;
@@ -39,6 +40,8 @@ void Account::OnCreate()
 {
     LoadFromLocal();
     Popup_Loading::remoteValues = OverlayValues;
+    PrefsEx::OnSaveFailed().Add(*this, TellSaveFailed);
+    StartTask(RetryFailedSaves());
     Halvik::GameManager::OnBackButton.Add(*this, [](Halvik::GameState*) { SaveToLocal(); });
     Application::OnQuit().Add(*this, SaveToLocal);
     Application::OnPause().Add(*this, [](bool isPaused) {
@@ -70,24 +73,31 @@ void Account::LoadFromLocal()
     if (local.localProfile.netdata.IsNewerThanGame())
         local.recievedData = false;
     Profile::SetData(local.localProfile);
+    // Only a device that holds no account may take a new identifier.
+    const bool hasAccount = !local.token.empty() || !local.serverProfie.username.empty();
+    if (Device::IsIdentifierLost() && !hasAccount)
+        Device::KeepIdentifier();
+    isIdentityLost = Device::IsIdentifierLost();
 }
 
-void Account::SaveToLocal()
+bool Account::SaveToLocal()
 {
     LocalData& local = Local();
     local.profileData = ToJson(Profile::Data().netdata);
     local.localProfile = Profile::Data();
-    PrefsEx::SetObject(LocalDataKey, local);
+    isSaveFailing = !PrefsEx::SetObject(LocalDataKey, local);
+    isSaveFailureTold = isSaveFailureTold && isSaveFailing;
     CheckSynced();
+    return !isSaveFailing;
 }
 
 void Account::SyncWidthServer(bool sendProfile, Callback callback)
 {
-    SaveToLocal();
+    const bool isSaved = SaveToLocal();
     if (sendProfile)
         SendUserData(callback);
     else
-        CoreEx::SafeInvoke(callback, true);
+        CoreEx::SafeInvoke(callback, isSaved);
 }
 
 /// Until the server profile is fetched, it is not known whose account the token opens.

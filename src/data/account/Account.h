@@ -42,18 +42,25 @@ public:
     static bool IsNewsUpdated() { return isNewsUpdated; }
     /// Login leaves this alone: Halvik::Online::IsLoggedin tells whether a token is held.
     static inline bool IsLoggedIn = false;
+    /// Whether the server made its accounts afresh at this start, having lost its folder. Another token from it then
+    /// means that it forgot this device's account, not that the account moved.
+    static inline bool isServerNew = false;
 
     /// Downloads the configuration and the news, logs in, and fetches what this device does not have of the account.
     ///
     /// A new account answers false, though it has a Username by then. There is no answer at all when the game must be
-    /// updated, or the account is suspended or has moved: the player is told so instead.
+    /// updated, or the account is suspended or has moved, or the device's identifier was lost while an account is
+    /// saved: the player is told so instead.
     static void Login(Callback callback);
-    /// Saves the account and, with sendProfile, uploads the profile if it has changed. The callback may be empty.
+    /// Saves the account and, with sendProfile, uploads the profile if it has changed. The callback may be empty;
+    /// without sendProfile it answers whether the save succeeded.
     static void SyncWidthServer(bool sendProfile, Callback callback = {});
     /// Moves that account to this device, which then forgets everything else and quits.
     static void Transfer(std::string username, std::string password);
 
-    static void SaveToLocal();
+    /// False when the record could not be written, as on a full disk. The player is told once, and the save is tried
+    /// again every so often until one succeeds.
+    static bool SaveToLocal();
     static void LoadFromLocal();
     static void CheckSynced() { isSynced = Local().profileData == Local().profileDataSnapshot; }
 
@@ -74,10 +81,19 @@ private:
     static bool MayUpload();
     static void SendUserData(const Callback& callback);
     static void Transferred(const std::string& token, int messageId);
+    static void TellSaveFailed();
+    Task RetryFailedSaves();
+    /// Where the identifier is lost but the account is saved, a login would reach another account.
+    static void OfferFreshStart();
+    static void SetFilesAside();
 
     static inline bool isSynced = false;
     static inline bool isGlobalConfigUpdated = false;
     static inline bool isNewsUpdated = false;
     /// From then on the token is another account's than the profile.
     static inline bool isTransferred = false;
+    static inline bool isIdentityLost = false;
+    /// Whether the last save failed, and whether the player has been told since the last one that succeeded.
+    static inline bool isSaveFailing = false;
+    static inline bool isSaveFailureTold = false;
 };

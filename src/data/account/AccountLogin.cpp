@@ -47,6 +47,8 @@ Ref<Popup_Confirm> OpenMessage()
 
 void Account::Login(Callback callback)
 {
+    if (isIdentityLost)
+        return OfferFreshStart();
     if (!isNewsUpdated)
         DownloadFile("news.txt", [](const Http::Reply& text) { isNewsUpdated = text && News::SetData(*text); });
     if (isGlobalConfigUpdated)
@@ -65,8 +67,13 @@ void Account::LoginToServer(const Callback& callback)
             return OnLoginRefused(answer, callback);
         if (!IsPresent(answer))
             return SafeInvoke(callback, false);
-        if (IsPresent(Local().token) && Local().token != answer)
-            return Transferred(answer, AccountMovedMessage);
+        if (IsPresent(Local().token) && Local().token != answer) {
+            if (!isServerNew)
+                return Transferred(answer, AccountMovedMessage);
+            // This device's progress is all that is left of the account: it goes to the new one at the next sync.
+            Log::Warning("[Account] the server has lost its accounts; this device's progress goes to a new one");
+            Local().recievedProfileV3 = false;
+        }
         Local().token = answer;
         GetProfile(callback);
     });

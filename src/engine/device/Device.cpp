@@ -1,6 +1,7 @@
 #include "engine/device/Device.h"
 
 #include "BuildSettings.h"
+#include "engine/base/CheckedCopy.h"
 #include "engine/base/Digest.h"
 #include "engine/base/Files.h"
 #include "engine/base/Log.h"
@@ -15,6 +16,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cctype>
 #include <thread>
 
 inline namespace Engine {
@@ -52,19 +54,73 @@ bool HasDesktop()
     return SDL_WasInit(SDL_INIT_VIDEO) != 0;
 }
 
-std::string ReadOrMakeIdentifier()
+bool IsWellFormed(std::string_view identifier)
 {
-    const std::string& home = Folders::Current().home;
-    const std::string file = home + "/device-id";
-    std::string identifier{Text::Trim(Files::Read(file).value_or(""))};
-    if (identifier.size() != 2 * IdentifierBytes) {
-        identifier = Digest::ToHex(Digest::SecureRandomBytes(IdentifierBytes));
-        // An identifier that is not kept would log in to an account that the next launch cannot reach.
-        if (!home.empty() && !Files::Write(file, identifier))
-            throw std::runtime_error{"cannot write to the folder " + home};
+    return identifier.size() == 2 * IdentifierBytes &&
+           std::ranges::all_of(identifier, [](unsigned char letter) { return std::isxdigit(letter) != 0; });
+}
+
+struct Identity {
+    std::string identifier;
+    bool isLost = false;
+};
+
+std::string HomeFile()
+{
+    return Folders::Current().home + "/device-id";
+}
+
+/// The second copy lies beside the saved account, which is of no use without it.
+std::string CopyFile()
+{
+    return Folders::Current().data + "/device-id";
+}
+
+bool Keep(const std::string& identifier)
+{
+    return Files::Write(HomeFile(), identifier) && CheckedCopy::Write(CopyFile(), identifier);
+}
+
+/// The copy checks itself, so it wins over a home file that was changed; either mends the other.
+Identity ReadOrMakeIdentifier()
+{
+    if (Folders::Current().home.empty())
+        return {Digest::ToHex(Digest::SecureRandomBytes(IdentifierBytes))};
+    std::optional<std::string> copy = CheckedCopy::Read(CopyFile());
+    if (copy && !IsWellFormed(*copy))
+        copy.reset();
+    const std::string home{Text::Trim(Files::Read(HomeFile()).value_or(""))};
+    if (copy) {
+        if (home != *copy) {
+            Log::Warning("[Device] the identifier in the home folder was damaged; it is mended from its copy");
+            Files::Write(HomeFile(), *copy);
+        }
+        return {*copy};
     }
-    Log::Mask(identifier);
-    return identifier;
+    if (IsWellFormed(home)) {
+        CheckedCopy::Write(CopyFile(), home);
+        return {home};
+    }
+    Identity made{Digest::ToHex(Digest::SecureRandomBytes(IdentifierBytes))};
+    // A folder that holds saved files belongs to an identifier: a new one would log in to another account, and what
+    // the game holds would be lost to it. The game decides whether to keep the new one.
+    made.isLost = !Files::List(Folders::Current().data).empty();
+    if (made.isLost)
+        Log::Warning("[Device] every copy of the identifier is lost");
+    // An identifier that is not kept would log in to an account that the next launch cannot reach.
+    else if (!Keep(made.identifier))
+        throw std::runtime_error{"cannot write to the folder " + Folders::Current().home};
+    return made;
+}
+
+Identity& TheIdentity()
+{
+    static Identity identity = [] {
+        Identity read = ReadOrMakeIdentifier();
+        Log::Mask(read.identifier);
+        return read;
+    }();
+    return identity;
 }
 
 utsname System()
@@ -89,8 +145,19 @@ SDL_Haptic* Motor()
 
 const std::string& Identifier()
 {
-    static const std::string identifier = ReadOrMakeIdentifier();
-    return identifier;
+    return TheIdentity().identifier;
+}
+
+bool IsIdentifierLost()
+{
+    return TheIdentity().isLost;
+}
+
+bool KeepIdentifier()
+{
+    Identity& identity = TheIdentity();
+    identity.isLost = identity.isLost && !Keep(identity.identifier);
+    return !identity.isLost;
 }
 
 std::string Model()

@@ -11,6 +11,11 @@ namespace Device {
 
 /// 32 hexadecimal digits, made at random once and kept in the home folder. It logs the player in: never show it.
 const std::string& Identifier();
+/// Whether every copy of the identifier was lost while the data folder still held saved files. The identifier is then
+/// a new one that is not kept, since it would log in to another account than the one saved: the game decides.
+bool IsIdentifierLost();
+/// Keeps a new identifier that was lost. False when it cannot be written.
+bool KeepIdentifier();
 std::string Model();
 std::string OperatingSystem();
 int SystemMemoryMegabytes();

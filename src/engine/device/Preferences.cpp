@@ -1,5 +1,6 @@
 #include "engine/device/Preferences.h"
 
+#include "engine/base/CheckedCopy.h"
 #include "engine/base/Fields.h"
 #include "engine/base/Files.h"
 #include "engine/base/Log.h"
@@ -38,6 +39,11 @@ Store& TheStore()
     return *store;
 }
 
+std::string CopyOf(const std::string& file)
+{
+    return file + ".copy";
+}
+
 void SaveIn(double seconds)
 {
     if (!TheStore().due)
@@ -72,7 +78,9 @@ void BeginWrite()
     Store& store = TheStore();
     if (std::exchange(store.due, std::nullopt) && !store.file.empty())
         store.writing = std::async(std::launch::async, [file = store.file, values = store.values] {
-            return Files::Write(file, ToJson(values));
+            // The copy goes first: after a kill between the two writes it holds the newer values, and it is read first.
+            const std::string text = ToJson(values);
+            return CheckedCopy::Write(CopyOf(file), text) && Files::Write(file, text);
         });
 }
 
@@ -138,7 +146,12 @@ void Save()
 void Open(std::string file)
 {
     Close();
-    if (const auto text = Files::Read(file)) {
+    std::optional<std::string> text = CheckedCopy::Read(CopyOf(file));
+    if (!text && Files::Exists(CopyOf(file)))
+        Log::Warning("[Preferences] the copy of {} is damaged", file);
+    if (!text)
+        text = Files::Read(file);
+    if (text) {
         const auto values = FromJson<Values>(*text);
         if (!values)
             Log::Warning("[Preferences] {} is damaged; starting afresh", file);

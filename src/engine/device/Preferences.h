@@ -8,7 +8,8 @@ inline namespace Engine {
 /// Small values kept across runs. A value read as another type than it was set gives the fallback. Main thread only.
 ///
 /// Changes are gathered and written on another thread shortly afterwards, so none costs a frame. Without a file they
-/// live in memory only.
+/// live in memory only. The file has a checked copy beside it, which is read first, so that one damaged file loses
+/// nothing.
 namespace Preferences {
 
 bool Has(std::string_view key);

@@ -16,6 +16,8 @@ public:
     /// Throws `std::runtime_error` when the store in the folder cannot be opened.
     explicit Api(const std::string& dataFolder) : store{dataFolder} {}
 
+    bool HasNewDatabase() const { return store.secret.IsNew(); }
+
     /// Nothing when the request names no endpoint. Throws only when the database fails.
     std::optional<HttpReply> Answer(const HttpRequest& request, UnixSeconds now);
 
