@@ -9,6 +9,7 @@
 #include "race/modes/RaceLogic_Friends.h"
 #include "race/modes/RaceLogic_League.h"
 #include "race/network/PlayNetwork.h"
+#include "race/network/PlayerPresenterOnline.h"
 #include "race/playing/State_Playing.h"
 #include "race/racers/PlayerPresenter.h"
 #include "race/start/State_GoToRace.h"
@@ -248,13 +249,16 @@ TEST_F(OnlineRace, ARemoteRacerObeysOnlySoundEventsOfItsOwnDriver)
     EXPECT_EQ(queued, ChatLogic::Capacity);
 }
 
-TEST_F(OnlineRace, TheOwnRacerReportsOnlyWhatChanges)
+TEST_F(OnlineRace, TheOwnRacerReportsWhatChangesAndRepeatsItAtRest)
 {
     RemoteDriver& guest = RaceAgainstGuest();
     guest.heard.clear();
-    Wait(0.5f);
-    EXPECT_THAT(guest.Heard(4), IsEmpty());
+    Wait(1);
+    const std::vector<Bytes> resting = guest.Heard(4);
+    ASSERT_NEAR(resting.size(), 1 / PlayerPresenterOnline::RepeatInterval, 1);
+    EXPECT_THAT(resting, testing::Each(resting.front()));
 
+    guest.heard.clear();
     Hold(Key::H);
     Hold(RaceInfo::Player->presenter->Line() > 0 ? Key::Left : Key::Right);
     Step(30);

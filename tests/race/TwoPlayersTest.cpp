@@ -2,11 +2,13 @@
 // time, so these races do too.
 
 #include "data/account/Account.h"
+#include "data/config/GlobalConfig.h"
 #include "driver/ChildProcess.h"
 #include "driver/GameDriver.h"
 #include "engine/assets/Resources.h"
 #include "engine/base/Files.h"
 #include "menus/results/Popup_RaceResult_Online.h"
+#include "race/LossyRelay.h"
 #include "race/modes/RaceLogic_Friends.h"
 #include "race/modes/RaceLogic_League.h"
 #include "race/playing/State_Playing.h"
@@ -27,7 +29,27 @@ using Mode = RaceInfo::Mode;
 
 namespace {
 
-constexpr int PlayDuration = 14;
+/// What a client does in its race. Times are on the race clock, whose countdown ends at 4.5 s.
+struct Plan {
+    int waitDuration = 12;
+    int playDuration = 14;
+    /// Spans in which the car keeps its line, rather than steering into the traffic ahead.
+    std::vector<std::pair<float, float>> holds;
+
+    bool Holds(float time) const
+    {
+        return std::ranges::any_of(holds, [&](const auto& span) { return time >= span.first && time < span.second; });
+    }
+};
+
+/// One frame of the race as one client saw it.
+struct Frame {
+    float time = 0;
+    float ownLine = 0;
+    float otherLine = 0;
+    int ownCrashes = 0;
+    HALVIK_RECORD(Frame, time, ownLine, otherLine, ownCrashes)
+};
 
 /// What one client saw one racer do by the end of the race.
 struct Deeds {
@@ -48,7 +70,10 @@ struct Report {
     Deeds own;
     Deeds other;
     int bots = 0;
-    HALVIK_RECORD(Report, track, road, traffic, own, other, bots)
+    float lane = 0;
+    /// From the first frame of the countdown.
+    std::vector<Frame> frames;
+    HALVIK_RECORD(Report, track, road, traffic, own, other, bots, lane, frames)
 };
 
 /// The processes signal to each other with files.
@@ -64,10 +89,11 @@ std::string AwaitFile(const std::string& file)
 
 class Client final : public GameDriver {
 public:
-    Client(std::string folder, std::string name)
+    Client(std::string folder, std::string name, Plan plan)
         : GameDriver{{.driver = {.seed = name[0]}, .serverUrl = AwaitFile(folder + "/server-url")}},
           folder{std::move(folder)},
-          name{std::move(name)}
+          name{std::move(name)},
+          plan{std::move(plan)}
     {
         Account::SetNickname(this->name);
     }
@@ -100,10 +126,11 @@ private:
         RaceInfo::Reset(mode, mode == Mode::Leagues ? Shared<RaceLogic>{std::make_shared<RaceLogic_League>()}
                                                     : std::make_shared<RaceLogic_Friends>());
         // Only the host's track may count.
-        RaceInfo::specs = {.steering = RaceInfo::SteeringMode::Normal, .waitDuration = 12};
+        RaceInfo::specs = {.steering = RaceInfo::SteeringMode::Normal,
+                           .waitDuration = static_cast<uint8_t>(plan.waitDuration)};
         if (isHost) {
             RaceInfo::specs.mapId = 3;
-            RaceInfo::specs.playDuration = PlayDuration;
+            RaceInfo::specs.playDuration = static_cast<uint8_t>(plan.playDuration);
         }
         RaceInfo::leagues.racerPower = isHost ? 1000 : 1400;
         RaceInfo::friends = {.isOwner = isHost, .roomKey = 4711};
@@ -114,22 +141,35 @@ private:
         WaitUntil([] { return RaceInfo::Player->presenter != nullptr; }, "the map", 60);
         for (const SceneObject* piece : Scene::FindFirst<RoadPresenter>()->Owner().Children())
             report.road.push_back(piece->Name());
-        WaitUntil([] { return Showing<State_Playing>() != nullptr; }, "the countdown to end", 60);
-        Files::Write(folder + "/" + name + "-racing", "");
+        WaitUntil([] { return dynamic_cast<State_Playing*>(Halvik::GameManager::CurrentState().Get()) != nullptr; },
+                  "the countdown", 60);
     }
 
+    /// From the first frame of the countdown, whose popup keeps the race screen from the input until it closes.
     void Race()
     {
+        while (!Showing<State_Playing>()) {
+            Step();
+            RecordFrame();
+        }
+        Files::Write(folder + "/" + name + "-racing", "");
         const auto& specs = RaceInfo::specs;
         report.track = fmt::format("{} {} {} {}", specs.mapId, specs.skyId, specs.playDuration,
                                    PlayNetwork::StartTimeMilliseconds());
         report.bots = static_cast<int>(std::ranges::count_if(RaceInfo::players, &RaceInfo::PlayerInfo::isBot));
+        report.lane = RoadPresenter::Width() * GlobalConfig::Race().traffics.roadWidthFactor;
         RaceInfo::Player->nitrous = 1;
         Press(Key::Space);
         while (!RaceInfo::Stats::GameFinished()) {
-            SteerIntoTraffic();
+            if (plan.Holds(PlayNetwork::PlayTime())) {
+                Hold(Key::Left, false);
+                Hold(Key::Right, false);
+            } else {
+                SteerIntoTraffic();
+            }
             Step();
             Observe();
+            RecordFrame();
         }
     }
 
@@ -158,20 +198,44 @@ private:
         }
     }
 
+    void RecordFrame()
+    {
+        Frame& frame = report.frames.emplace_back(Frame{.time = PlayNetwork::PlayTime()});
+        for (const auto& player : RaceInfo::players)
+            if (!player->isBot) {
+                (player->isPlayer ? frame.ownLine : frame.otherLine) = player->presenter->Line();
+                if (player->isPlayer)
+                    frame.ownCrashes = player->stats.totalCrashes;
+            }
+    }
+
     const std::string folder;
     const std::string name;
+    const Plan plan;
     std::chrono::steady_clock::time_point lastFrame;
     Report report;
 };
 
 class TwoPlayers : public testing::Test {
 protected:
-    /// The games are forked before the server starts its threads.
-    void Launch(Mode mode)
+    /// The games are forked before the server and the relay start their threads. With a relay, the game server
+    /// names it as the room server.
+    void Launch(Mode mode, const Plan& plan = {}, std::optional<LossyRelay::Conditions> link = {})
     {
-        host.emplace([&] { return Client{folder.Path(), "Host"}.Play(mode, true); });
-        guest.emplace([&] { return Client{folder.Path(), "Guest"}.Play(mode, false); });
+        host.emplace([&] { return Client{folder.Path(), "Host", plan}.Play(mode, true); });
+        guest.emplace([&] { return Client{folder.Path(), "Guest", plan}.Play(mode, false); });
         server.emplace(Server::Options{.dataFolder = folder.Path() + "/server", .contentFolder = Resources::Folder()});
+        if (link) {
+            // Loses, at either share, the first report of the guest's place on its way to the server.
+            constexpr int Seed = 1;
+            relay.emplace(server->Rooms().port, *link, Seed);
+            std::string config = Files::Read(Resources::Folder() + "/Server/config.txt").value();
+            const std::string unwritten = R"("realtime": {"address": "")";
+            ASSERT_NE(config.find(unwritten), std::string::npos);
+            config.replace(config.find(unwritten), unwritten.size(),
+                           fmt::format(R"("realtime": {{"address": "127.0.0.1:{}")", relay->Port()));
+            Files::Write(folder.Path() + "/server/config.txt", config);
+        }
         Files::Write(folder.Path() + "/server-url", server->BaseUrl());
     }
 
@@ -223,6 +287,7 @@ protected:
     std::optional<ChildProcess> host;
     std::optional<ChildProcess> guest;
     std::optional<Server> server;
+    std::optional<LossyRelay> relay;
 };
 
 TEST_F(TwoPlayers, RaceEachOtherInALeague)
@@ -248,5 +313,139 @@ TEST_F(TwoPlayers, TheGuestFinishesWhenTheHostIsKilled)
     ASSERT_TRUE(guest->Succeeded());
     EXPECT_EQ(ReportOf("Guest").other.name, "Host");
 }
+
+/// Where one client drew the other's car, against where that car really was on the same race clock.
+struct Sighting {
+    float time;
+    float drawnLine;
+    /// From where it was at that instant.
+    float error;
+    /// From the nearest place that it held while its report of it could still be on the way, and being eased
+    /// towards: the link, a report every third frame and the easing keep the drawn car that far behind.
+    float astray;
+};
+
+constexpr float ReportAge = 0.5f;
+
+std::vector<Sighting> Sightings(const Report& observer, const Report& rival)
+{
+    std::vector<Sighting> sightings;
+    const std::vector<Frame>& real = rival.frames;
+    for (const Frame& seen : observer.frames) {
+        const auto after = std::ranges::upper_bound(real, seen.time, {}, &Frame::time);
+        if (after == real.begin() || after == real.end())
+            continue;
+        const Frame& before = *std::prev(after);
+        const float line =
+            Lerp(before.ownLine, after->ownLine, (seen.time - before.time) / (after->time - before.time));
+        float astray = std::abs(seen.otherLine - line);
+        for (auto held = std::ranges::lower_bound(real, seen.time - ReportAge, {}, &Frame::time); held != after; ++held)
+            astray = std::min(astray, std::abs(seen.otherLine - held->ownLine));
+        sightings.push_back({seen.time, seen.otherLine, std::abs(seen.otherLine - line), astray});
+    }
+    return sightings;
+}
+
+/// When the car was drawn further from where it was than that for the longest time, and for how long.
+std::pair<float, float> LongestAstray(const std::vector<Sighting>& sightings, float distance)
+{
+    std::pair<float, float> longest;
+    std::optional<float> astraySince;
+    for (const Sighting& sighting : sightings) {
+        if (sighting.astray <= distance)
+            astraySince.reset();
+        else if (!astraySince)
+            astraySince = sighting.time;
+        else if (sighting.time - *astraySince > longest.second)
+            longest = {*astraySince, sighting.time - *astraySince};
+    }
+    return longest;
+}
+
+/// Times that the drawn car slid across faster than the real one ever moved.
+int Jumps(const std::vector<Sighting>& sightings, const Report& rival)
+{
+    float fastest = 0;
+    for (std::size_t index = 1; index < rival.frames.size(); ++index) {
+        const Frame& from = rival.frames[index - 1];
+        const Frame& to = rival.frames[index];
+        if (to.time > from.time)
+            fastest = std::max(fastest, std::abs(to.ownLine - from.ownLine) / (to.time - from.time));
+    }
+    int jumps = 0;
+    bool sliding = false;
+    for (std::size_t index = 1; index < sightings.size(); ++index) {
+        const Sighting& from = sightings[index - 1];
+        const Sighting& to = sightings[index];
+        const bool fast =
+            to.time > from.time && std::abs(to.drawnLine - from.drawnLine) / (to.time - from.time) > 1.5f * fastest;
+        jumps += fast && !sliding;
+        sliding = fast;
+    }
+    return jumps;
+}
+
+float Median(std::vector<float> values)
+{
+    std::ranges::nth_element(values, values.begin() + static_cast<std::ptrdiff_t>(values.size() / 2));
+    return values[values.size() / 2];
+}
+
+class TwoPlayersOverABadLink : public TwoPlayers, public testing::WithParamInterface<float> {
+protected:
+    /// Each holds still through the countdown and for several seconds after steering, and for the last seconds, so
+    /// that the news of every crash has time to arrive.
+    static Plan Holding() { return {.waitDuration = 8, .playDuration = 16, .holds = {{8, 12}, {14, 99}}}; }
+
+    static void ExpectSeenWhereItWas(const Report& observer, const Report& rival)
+    {
+        const std::vector<Sighting> sightings = Sightings(observer, rival);
+        ASSERT_GT(sightings.size(), 300u) << observer.own.name;
+        constexpr float Grace = 0.5f;
+        const auto [since, astray] = LongestAstray(sightings, rival.lane);
+        EXPECT_LT(astray, Grace) << observer.own.name << " lost " << rival.own.name << " at " << since;
+
+        std::vector<float> errors;
+        std::ranges::transform(sightings, std::back_inserter(errors), &Sighting::error);
+        const float minutes = (sightings.back().time - sightings.front().time) / 60;
+        fmt::print(
+            "{} saw {} off by {:.2f} m in the median and {:.2f} m at worst, a lane astray for {:.2f} s at longest, "
+            "and jump {:.1f} times a minute\n",
+            observer.own.name, rival.own.name, Median(errors), std::ranges::max(errors), astray,
+            static_cast<float>(Jumps(sightings, rival)) / minutes);
+    }
+
+    /// Every crash and nitro, but for a crash whose news may still be on its way when the race ends.
+    static void ExpectDeedsSeen(const Report& observer, const Report& rival)
+    {
+        constexpr float NewsTime = 2;
+        const float lastSure = rival.frames.back().time - NewsTime;
+        const auto sure =
+            std::ranges::find_if(rival.frames, [&](const Frame& frame) { return frame.time >= lastSure; });
+        ASSERT_NE(sure, rival.frames.end());
+        EXPECT_GT(rival.own.crashes, 0);
+        EXPECT_THAT(observer.other.crashes,
+                    testing::AllOf(testing::Ge(sure->ownCrashes), testing::Le(rival.own.crashes)));
+        EXPECT_EQ(std::pair(observer.other.nitros, rival.own.nitros), std::pair(1, 1));
+    }
+};
+
+TEST_P(TwoPlayersOverABadLink, SeeEachOtherWhereTheyAre)
+{
+    Launch(Mode::Friends, Holding(), LossyRelay::Conditions{.loss = GetParam(), .delay = 75ms});
+    const bool hostFinished = host->Succeeded();
+    ASSERT_TRUE(guest->Succeeded() && hostFinished);
+    const Report a = ReportOf("Host");
+    const Report b = ReportOf("Guest");
+    EXPECT_EQ(a.track, b.track);
+    ExpectSeenWhereItWas(a, b);
+    ExpectSeenWhereItWas(b, a);
+    ExpectDeedsSeen(a, b);
+    ExpectDeedsSeen(b, a);
+}
+
+INSTANTIATE_TEST_SUITE_P(Losing, TwoPlayersOverABadLink, testing::Values(0.1f, 0.25f), [](const auto& loss) {
+    return fmt::format("{}PercentEachWay", std::lround(100 * loss.param));
+});
 
 } // namespace

@@ -72,6 +72,19 @@ void PlayerPresenterOnline::OnDisable()
     Radio::OnReceived.Remove(*this);
 }
 
+/// A car that keeps its line has nothing new to tell, and one lost report, or one that came before the other clients
+/// had made this car, would leave it drawn astray until it next steered. So its place goes out again now and then.
+Task PlayerPresenterOnline::Start()
+{
+    if (IsOther())
+        co_return;
+    co_await Until([this] { return lastXPosition != Unreported; });
+    for (;;) {
+        co_await Until([this] { return Time::Unscaled() - reportedAt >= RepeatInterval; });
+        SendMovement();
+    }
+}
+
 void PlayerPresenterOnline::UpdateSteeringPosition(float speedTime, float deltaTime)
 {
     if (IsOther())
@@ -85,7 +98,14 @@ void PlayerPresenterOnline::ReportMovement()
     constexpr unsigned FramesPerReport = 3;
     if (counter++ % FramesPerReport != 0 || Approximately(Line(), lastXPosition))
         return;
+    SendMovement();
+}
+
+/// The nitro distance is the present one, also in a repeat: the other clients take it as it stands.
+void PlayerPresenterOnline::SendMovement()
+{
     lastXPosition = Line();
+    reportedAt = Time::Unscaled();
     Send({.code = Code::Movement, .lateralPosition = Line(), .nitrousPosition = nitrousPosition});
 }
 

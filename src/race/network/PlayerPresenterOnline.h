@@ -19,6 +19,12 @@ public:
     bool IsMine() const override;
     bool IsOther() const { return !IsMine(); }
 
+    /// Seconds of real time after which the own racer tells its lateral position again, though it has not changed.
+    /// A wrong place left by a lost report is mended by the first repeat that gets through. Where a quarter of the
+    /// datagrams is lost each way, to the room server and from it, 44% of the reports never arrive; one second then
+    /// holds four repeats, and all four are lost less than once in twenty-five times.
+    static constexpr float RepeatInterval = 0.25f;
+
     void UpdateSteeringPosition(float speedTime, float deltaTime) override;
     void Horn(bool play) override;
     void OnCrashed(SceneObject* other) override;
@@ -34,14 +40,20 @@ private:
 
     void OnEnable() override;
     void OnDisable() override;
+    Task Start() override;
 
     void Setup(Shared<RaceInfo::PlayerInfo> playerInfo, Shared<NetPlayer> radioPlayer);
     void ReportMovement();
+    void SendMovement();
     void FollowReportedLine(float deltaTime);
     void Apply(const RacerEvent& event);
 
+    static constexpr float Unreported = -9999;
+
     Shared<NetPlayer> netPlayer;
     /// As last sent.
-    float lastXPosition = -9999;
+    float lastXPosition = Unreported;
     unsigned counter = 0;
+    /// Real time of the last `Movement` sent.
+    float reportedAt = 0;
 };
