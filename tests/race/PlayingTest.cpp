@@ -9,6 +9,7 @@
 #include "engine/physics/RigidBody.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Shader.h"
+#include "garage/missions/DailyMissionsLogic.h"
 #include "race/PlayerData.h"
 #include "race/camera/RacerCameraConfig.h"
 #include "race/car/RacerPresenter.h"
@@ -144,6 +145,9 @@ TEST_F(Playing, LeavingTheApplicationGivesTheRaceUp)
     game.Settle();
     EXPECT_FALSE(RaceInfo::result.rewards.Exist());
     EXPECT_FALSE(game.TryFind("State_Playing"));
+    ASSERT_FALSE(DailyMissionsLogic::Missions().empty());
+    for (const Shared<DailyMission>& mission : DailyMissionsLogic::Missions())
+        EXPECT_EQ(mission->total.races.x, 0) << "a race given up counts for no mission";
 }
 
 TEST_F(Playing, TheNewestHeldSideSteers)
