@@ -20,6 +20,7 @@
 #include "race/start/State_GoToRace.h"
 #include "race/traffic/TrafficCar.h"
 #include "race/world/GameMap.h"
+#include "race/world/road/RoadPresenter.h"
 
 #include <gmock/gmock.h>
 
@@ -170,18 +171,23 @@ TEST_F(Playing, TheNewestHeldSideSteers)
     EXPECT_EQ(Car().SteeringValue(), 0);
 }
 
-TEST_F(Playing, EasySteeringSettlesInTheNextLaneWithoutOvershooting)
+TEST_F(Playing, EasySteeringCountsLanesFromTheCarAndSettlesWithoutOvershooting)
 {
     StartOnEmptyRoad(Steering::Easy);
+    const float lane = RoadPresenter::Width() / 2;
+    // Off the lanes of a grid that starts at the centre.
+    const float start = lane * 0.4f;
+    Car().ReadyToRace(0, start);
     game.Press(Key::Right);
     for (int frame = 0; frame < 50; ++frame, game.Step())
-        ASSERT_LT(Car().Line(), 3.4f);
-    EXPECT_NEAR(Car().Line(), 3, 0.15f);
+        ASSERT_LT(Car().Line(), start + lane + 0.4f);
+    EXPECT_NEAR(Car().Line(), start + lane, 0.15f);
 
+    // Two lanes either side of the centre, and the car stays on the road.
     for (int tap = 0; tap < 5; ++tap)
         game.TapAt(At(0.2f, 0.6f));
     game.Wait(2);
-    EXPECT_NEAR(Car().Line(), -6, 0.15f);
+    EXPECT_NEAR(Car().Line(), std::max(-2 * lane, Car().Racer()->Size().x / 2 - RoadPresenter::Width()), 0.15f);
 }
 
 TEST_F(Playing, TiltFollowsTheKeysAndTheMouse)
