@@ -5,6 +5,7 @@
 #include "driver/RaceDriver.h"
 #include "engine/assets/Resources.h"
 #include "engine/base/Files.h"
+#include "engine/canvas/Canvas.h"
 #include "engine/device/Screen.h"
 #include "engine/physics/RigidBody.h"
 #include "engine/render/Camera.h"
@@ -149,6 +150,22 @@ TEST_F(Playing, LeavingTheApplicationGivesTheRaceUp)
     ASSERT_FALSE(DailyMissionsLogic::Missions().empty());
     for (const Shared<DailyMission>& mission : DailyMissionsLogic::Missions())
         EXPECT_EQ(mission->total.races.x, 0) << "a race given up counts for no mission";
+}
+
+TEST_F(Playing, ANameBoxBesideTheEdgeStaysClearOfTheSteeringControls)
+{
+    StartOnEmptyRoad(Steering::Normal, 2);
+    PlayerPresenter& rival = *RaceInfo::players.at(RaceInfo::players.at(0)->isPlayer ? 1 : 0)->presenter;
+    for (const float side : {-1.0f, 1.0f}) {
+        Car().ReadyToRace(0, -side * 6);
+        rival.ReadyToRace(10, side * 7);
+        game.Wait(0.5f);
+        const SceneObject& box = game.Find("Marker/Box");
+        ASSERT_GT(box.GetComponent<PanelGroup>()->alpha, 0.5f);
+        const Rect boxRect = box.AsRect()->ScreenRect();
+        const Rect control = game.Find(side < 0 ? "Normal/Left" : "Normal/Right").AsRect()->ScreenRect();
+        EXPECT_TRUE(side < 0 ? boxRect.min.x > control.max.x : boxRect.max.x < control.min.x) << side;
+    }
 }
 
 TEST_F(Playing, TheNewestHeldSideSteers)

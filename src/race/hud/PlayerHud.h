@@ -40,6 +40,7 @@ private:
 
     void OnRaceFinished();
     void RefreshBox();
+    Vec2 ClearOfTheSides(Vec2 place) const;
 
     static inline Ref<PlayerHud> instance;
 
