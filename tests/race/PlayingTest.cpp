@@ -14,6 +14,7 @@
 #include "race/PlayerData.h"
 #include "race/camera/RacerCameraConfig.h"
 #include "race/car/RacerPresenter.h"
+#include "race/hud/PlayerHud.h"
 #include "race/modes/RaceLogic_FreeDrive.h"
 #include "race/playing/State_Playing.h"
 #include "race/playing/UiPlayingNitros.h"
@@ -122,6 +123,25 @@ TEST_F(Playing, AnOvertakeInTheLastFrameCountsForTheResult)
     EXPECT_EQ(Stats().playerRank, 0);
     EXPECT_EQ(Stats().playerForwardDistance, 0);
     EXPECT_GT(Stats().playerBehindDistance, 50);
+}
+
+TEST_F(Playing, TheFinishClearsThePraisesAndStartsNoMore)
+{
+    const auto praisesInFlight = [&] {
+        return std::ranges::count_if(std::array{"Praise1", "Praise2", "Praise3"},
+                                     [&](const char* name) { return game.TryFind(name) != nullptr; });
+    };
+    StartOnEmptyRoad();
+    PlayerHud::DisplaySideNitros(PlayerHud::Praise::Perfect, true);
+    game.Step();
+    ASSERT_EQ(praisesInFlight(), 1);
+
+    RaceInfo::specs.playDuration = 1;
+    game.WaitForFinish();
+    EXPECT_EQ(praisesInFlight(), 0);
+    PlayerHud::DisplaySideNitros(PlayerHud::Praise::Good, false);
+    game.Step();
+    EXPECT_EQ(praisesInFlight(), 0);
 }
 
 TEST_F(Playing, TheHudListsOnlyTheGoalsThatAreSet)

@@ -51,7 +51,7 @@ void PlayerHud::SetDisplayBox(bool value)
 
 void PlayerHud::DisplaySideNitros(Praise praise, bool sideLeft)
 {
-    if (!instance || instance->nitrosLabel.empty())
+    if (!instance || instance->nitrosLabel.empty() || instance->isRaceOver)
         return;
     Vec3 start = instance->nitrosLabelBasePos;
     start.x = instance->player->Racer()->Size().x * (sideLeft ? -0.5f : 0.5f);
@@ -155,6 +155,11 @@ Vec2 PlayerHud::ClearOfTheSides(Vec2 place) const
 
 void PlayerHud::OnRaceFinished()
 {
+    // The results come in over the car, which the autopilot drives on past the traffic: no praise is left in flight,
+    // and none starts.
+    isRaceOver = true;
+    for (const Ref<FlyingNumber>& label : nitrosLabel)
+        label->SetActive(false);
     if (player && player->Info().isPlayer && player->Info().stats.IsWinner())
         winnerObject->SetActive(true);
 }

@@ -58,6 +58,7 @@ private:
                   winnerObject)
 
     Ref<PlayerPresenter> player;
+    bool isRaceOver = false;
     /// In the car's own frame.
     Vec3 nitrosLabelBasePos;
     std::size_t nitorsLabelIndex = 0;
