@@ -16,6 +16,8 @@
 #include "server/Server.h"
 #include "ui/popups/Popup_Loading.h"
 
+#include <cstdlib>
+#include <ctime>
 #include <numeric>
 
 namespace AvatarFile {
@@ -122,6 +124,28 @@ TEST_F(Accounts, AChangeDuringAnUploadIsNotTakenAsSynced)
     Account::SaveToLocal();
     driver.Step(3);
     EXPECT_FALSE(Account::Synced());
+}
+
+TEST_F(Accounts, TheConfigurationAndTheNewsAreAskedForAtTheLocalTime)
+{
+    constexpr std::int64_t TicksPerSecond = 10'000'000;
+    constexpr std::int64_t AheadOfUtc = (5 * 3600 + 30 * 60) * TicksPerSecond;
+    const std::string zone = std::getenv("TZ") ? std::getenv("TZ") : "";
+    setenv("TZ", "XYZ-5:30", 1);
+    tzset();
+    Login();
+    const std::int64_t utc = Time::TicksSinceYearOne(Time::UtcMilliseconds());
+    zone.empty() ? unsetenv("TZ") : setenv("TZ", zone.c_str(), 1);
+    tzset();
+
+    for (const char* file : {"ww_config.txt?", "ww_news.txt?"}) {
+        const auto request = std::ranges::find_if(
+            requests, [&](const WebRequest& sent) { return sent.url.find(file) != std::string::npos; });
+        ASSERT_NE(request, requests.end()) << file;
+        const std::int64_t ticks = std::stoll(request->url.substr(request->url.find('?') + 1));
+        EXPECT_THAT(ticks - utc, testing::AllOf(testing::Le(AheadOfUtc), testing::Gt(AheadOfUtc - 60 * TicksPerSecond)))
+            << file;
+    }
 }
 
 TEST_F(Accounts, WithoutTheConfigurationNothingIsCalledUntilARetry)

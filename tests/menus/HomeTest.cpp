@@ -130,6 +130,7 @@ TEST(Home, ThePromptScrollsToItsPlaceAndTheMapStaysThere)
     HubGame game;
     HubGame::ForgetHint("home_stairyraces");
     GoHomeAtStep(game, 6);
+    game.Read();
     game.TapInto<State_Home>("Popup_Tutorial/Next");
     const Vec2 focused = MapPosition(game);
     EXPECT_GT(focused.x, 400);
@@ -152,6 +153,7 @@ TEST(Home, APromptMayOutliveTheScreen)
     game.Step(2);
     Base::gameManager()->OpenState<State_Settings>();
     game.WaitFor<Popup_Tutorial>();
+    game.Read();
     game.TapInto<State_Settings>("Popup_Tutorial/Next");
 }
 
@@ -316,6 +318,31 @@ TEST(Hints, AnswerOnceAtTheEndOfTheirChain)
     EXPECT_EQ(HintShown(game), "Ready, player?");
     game.TapInto<State_Home>("Popup_Tutorial/Cancel");
     EXPECT_EQ(answers, (std::vector{true, false, false}));
+}
+
+TEST(Hints, AndStoryLinesAreShownWholeByTheFirstTapAndClosedByTheNext)
+{
+    HubGame game;
+    const std::string hintText(400, 'h');
+    const Ref<Popup_Tutorial> hint = Popup_Tutorial::Display("league_wrong", false, {}, hintText);
+    game.Settle();
+    game.Tap("Popup_Tutorial/Next");
+    EXPECT_TRUE(hint);
+    EXPECT_EQ(game.TextOf("Popup_Tutorial/Message"), hintText);
+    game.TapInto<State_Home>("Popup_Tutorial/Next");
+
+    bool closed = false;
+    const std::string line(120, 's');
+    const Shared<StoryCharacter> boss = GlobalFactory::Chapters::GetByIndex(0)->boss;
+    Base::gameManager()->OpenPopup<Popup_StoryDialog>()->Setup(boss, line, [&] { closed = true; });
+    game.Settle();
+    game.Tap("Popup_StoryDialog/Continue");
+    game.Step(2);
+    EXPECT_FALSE(closed);
+    EXPECT_EQ(game.TextOf("Speech/Line"), line);
+    game.Tap("Popup_StoryDialog/Continue");
+    game.Step(2);
+    EXPECT_TRUE(closed);
 }
 
 TEST(Hints, AndStoryLinesCarryAPersianNameShapedIntoEnglish)

@@ -45,7 +45,9 @@ TEST(ProfileScreen, TheFirstNameIsFreeAndLaterChangesCostOnePrice)
     EXPECT_EQ(Profile::Gems(), gems);
 
     game.Enter("State_Profile/Nickname", "A name of far too many letters");
+    EXPECT_EQ(game.TextOf("Faces/Label"), "Default picture");
     PickNextAvatar(game);
+    EXPECT_EQ(game.TextOf("Faces/Label"), "Picture 1");
     Save(game);
     EXPECT_EQ(Profile::Name(), "A name of far to");
     EXPECT_EQ(Account::Avatar(), 1);

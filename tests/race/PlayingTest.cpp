@@ -5,13 +5,16 @@
 #include "driver/RaceDriver.h"
 #include "engine/assets/Resources.h"
 #include "engine/base/Files.h"
+#include "engine/canvas/Canvas.h"
 #include "engine/device/Screen.h"
 #include "engine/physics/RigidBody.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Shader.h"
+#include "garage/missions/DailyMissionsLogic.h"
 #include "race/PlayerData.h"
 #include "race/camera/RacerCameraConfig.h"
 #include "race/car/RacerPresenter.h"
+#include "race/hud/PlayerHud.h"
 #include "race/modes/RaceLogic_FreeDrive.h"
 #include "race/playing/State_Playing.h"
 #include "race/playing/UiPlayingNitros.h"
@@ -19,6 +22,7 @@
 #include "race/start/State_GoToRace.h"
 #include "race/traffic/TrafficCar.h"
 #include "race/world/GameMap.h"
+#include "race/world/road/RoadPresenter.h"
 
 #include <gmock/gmock.h>
 
@@ -121,6 +125,25 @@ TEST_F(Playing, AnOvertakeInTheLastFrameCountsForTheResult)
     EXPECT_GT(Stats().playerBehindDistance, 50);
 }
 
+TEST_F(Playing, TheFinishClearsThePraisesAndStartsNoMore)
+{
+    const auto praisesInFlight = [&] {
+        return std::ranges::count_if(std::array{"Praise1", "Praise2", "Praise3"},
+                                     [&](const char* name) { return game.TryFind(name) != nullptr; });
+    };
+    StartOnEmptyRoad();
+    PlayerHud::DisplaySideNitros(PlayerHud::Praise::Perfect, true);
+    game.Step();
+    ASSERT_EQ(praisesInFlight(), 1);
+
+    RaceInfo::specs.playDuration = 1;
+    game.WaitForFinish();
+    EXPECT_EQ(praisesInFlight(), 0);
+    PlayerHud::DisplaySideNitros(PlayerHud::Praise::Good, false);
+    game.Step();
+    EXPECT_EQ(praisesInFlight(), 0);
+}
+
 TEST_F(Playing, TheHudListsOnlyTheGoalsThatAreSet)
 {
     RaceInfo::Reset(RaceInfo::Mode::FreeDrive, std::make_shared<RaceLogic_FreeDrive>());
@@ -144,6 +167,25 @@ TEST_F(Playing, LeavingTheApplicationGivesTheRaceUp)
     game.Settle();
     EXPECT_FALSE(RaceInfo::result.rewards.Exist());
     EXPECT_FALSE(game.TryFind("State_Playing"));
+    ASSERT_FALSE(DailyMissionsLogic::Missions().empty());
+    for (const Shared<DailyMission>& mission : DailyMissionsLogic::Missions())
+        EXPECT_EQ(mission->total.races.x, 0) << "a race given up counts for no mission";
+}
+
+TEST_F(Playing, ANameBoxBesideTheEdgeStaysClearOfTheSteeringControls)
+{
+    StartOnEmptyRoad(Steering::Normal, 2);
+    PlayerPresenter& rival = *RaceInfo::players.at(RaceInfo::players.at(0)->isPlayer ? 1 : 0)->presenter;
+    for (const float side : {-1.0f, 1.0f}) {
+        Car().ReadyToRace(0, -side * 6);
+        rival.ReadyToRace(10, side * 7);
+        game.Wait(0.5f);
+        const SceneObject& box = game.Find("Marker/Box");
+        ASSERT_GT(box.GetComponent<PanelGroup>()->alpha, 0.5f);
+        const Rect boxRect = box.AsRect()->ScreenRect();
+        const Rect control = game.Find(side < 0 ? "Normal/Left" : "Normal/Right").AsRect()->ScreenRect();
+        EXPECT_TRUE(side < 0 ? boxRect.min.x > control.max.x : boxRect.max.x < control.min.x) << side;
+    }
 }
 
 TEST_F(Playing, TheNewestHeldSideSteers)
@@ -166,18 +208,23 @@ TEST_F(Playing, TheNewestHeldSideSteers)
     EXPECT_EQ(Car().SteeringValue(), 0);
 }
 
-TEST_F(Playing, EasySteeringSettlesInTheNextLaneWithoutOvershooting)
+TEST_F(Playing, EasySteeringCountsLanesFromTheCarAndSettlesWithoutOvershooting)
 {
     StartOnEmptyRoad(Steering::Easy);
+    const float lane = RoadPresenter::Width() / 2;
+    // Off the lanes of a grid that starts at the centre.
+    const float start = lane * 0.4f;
+    Car().ReadyToRace(0, start);
     game.Press(Key::Right);
     for (int frame = 0; frame < 50; ++frame, game.Step())
-        ASSERT_LT(Car().Line(), 3.4f);
-    EXPECT_NEAR(Car().Line(), 3, 0.15f);
+        ASSERT_LT(Car().Line(), start + lane + 0.4f);
+    EXPECT_NEAR(Car().Line(), start + lane, 0.15f);
 
+    // Two lanes either side of the centre, and the car stays on the road.
     for (int tap = 0; tap < 5; ++tap)
         game.TapAt(At(0.2f, 0.6f));
     game.Wait(2);
-    EXPECT_NEAR(Car().Line(), -6, 0.15f);
+    EXPECT_NEAR(Car().Line(), std::max(-2 * lane, Car().Racer()->Size().x / 2 - RoadPresenter::Width()), 0.15f);
 }
 
 TEST_F(Playing, TiltFollowsTheKeysAndTheMouse)

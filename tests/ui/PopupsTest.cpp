@@ -79,13 +79,14 @@ TEST_F(Popups, TheOverlayCountsItsRequestsAndForgetsThemHoweverItCloses)
     }
 }
 
-TEST_F(Popups, TheWaitingPanelComesAfterItsDelayAndShowsTheMainThreadsLog)
+TEST_F(Popups, TheWaitingPanelComesAfterItsDelayAndShowsTheMainThreadsLogOnlyInDebugMode)
 {
     Popup_Loading::Display(2);
     Log::Info("<b>{0}");
     Log::Info("GET http://somewhere");
     std::thread{[] { Log::Info("from a worker"); }}.join();
     EXPECT_EQ(Part<Label>(Top(), "Log").text, "<b>{0}");
+    EXPECT_FALSE(Part<Label>(Top(), "Log").Owner().IsActiveSelf());
 
     Wait(1.9f);
     EXPECT_EQ(Part<PanelGroup>(Top(), "Waiting").alpha, 0);

@@ -5,6 +5,7 @@
 #include "data/racers/RacerFactory.h"
 #include "engine/device/Preferences.h"
 #include "garage/rewards/Popup_Rewards.h"
+#include "ui/localization/TextTyper.h"
 #include "ui/popups/Popup_Loading.h"
 
 namespace {
@@ -54,6 +55,14 @@ void GameDriver::Settle()
 {
     WaitUntil([] { return !Popup_Loading::IsOpen(); }, "the please-wait overlay to close", 120);
     Wait(PanelSeconds);
+}
+
+void GameDriver::Read()
+{
+    constexpr float LongestText = 30;
+    const auto isTyping = [](const Halvik::TextTyper* typer) { return typer->IsTyping(); };
+    WaitUntil([&] { return std::ranges::none_of(Scene::FindAll<Halvik::TextTyper>(), isTyping); },
+              "the text to be typed out", LongestText);
 }
 
 void GameDriver::DismissPopups()

@@ -45,6 +45,9 @@ public:
     void Settle();
     /// Closes every popup, also those that were queued.
     void DismissPopups();
+    /// Waits until no text on screen is still being typed out, as a player reads it to the end: a tap before that only
+    /// shows the whole text.
+    void Read();
     /// Taps through the rewards popup on top as a player does, turning over the first card and spinning the box,
     /// until it has closed.
     void CollectRewards();

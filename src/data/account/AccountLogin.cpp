@@ -30,11 +30,11 @@ bool IsPresent(std::string_view text)
     return Text::Length(text) >= Shortest;
 }
 
-/// The time in the URL keeps caches from answering.
+/// The time in the URL, the device's local time, keeps caches from answering.
 void DownloadFile(std::string_view name, Http::TextCompletion onCompleted)
 {
     Http::DownloadText(fmt::format("{}configs/{}/{}{}?{}", Online::OnlineDomain(), GlobalConfig::Instance().version,
-                                   GlobalConfig::Prefix, name, Time::TicksSinceYearOne(Time::UtcMilliseconds())),
+                                   GlobalConfig::Prefix, name, Time::LocalTicks()),
                        std::move(onCompleted), FileTimeout, FileEfforts);
 }
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <ctime>
 
 inline namespace Engine {
 namespace Time {
@@ -78,6 +79,16 @@ std::int64_t TicksSinceYearOne(std::int64_t unixMilliseconds)
     constexpr std::int64_t MillisecondsBefore1970 = 62'135'596'800'000;
     constexpr std::int64_t TicksPerMillisecond = 10'000;
     return (unixMilliseconds + MillisecondsBefore1970) * TicksPerMillisecond;
+}
+
+std::int64_t LocalTicks()
+{
+    constexpr std::int64_t MillisecondsPerSecond = 1000;
+    const std::int64_t now = UtcMilliseconds();
+    const auto seconds = static_cast<std::time_t>(now / MillisecondsPerSecond);
+    std::tm local{};
+    localtime_r(&seconds, &local);
+    return TicksSinceYearOne(now + std::int64_t{local.tm_gmtoff} * MillisecondsPerSecond);
 }
 
 int FrameCount()

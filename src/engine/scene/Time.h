@@ -24,6 +24,8 @@ double SinceStartup();
 std::int64_t UtcMilliseconds();
 /// Unix milliseconds counted in tenths of a microsecond from the start of the year 1.
 std::int64_t TicksSinceYearOne(std::int64_t unixMilliseconds);
+/// The wall clock as it reads in the device's own time zone, in those ticks.
+std::int64_t LocalTicks();
 int FrameCount();
 
 float Scale();

@@ -18,6 +18,7 @@
 #include "garage/showroom/ShownRacer.h"
 #include "menus/header/UiHeader.h"
 #include "menus/hints/Popup_Tutorial.h"
+#include "menus/hints/UiTutorialVisible.h"
 #include "services/analytics/GlobalAnalytics.h"
 #include "ui/localization/LocalKit.h"
 
@@ -231,6 +232,10 @@ void State_Custome::UpdateAssignButton()
 void State_Custome::Assign()
 {
     preview.Assign(ShownRacer::Owned()->Custom());
+    // The marker that suggests a swatch has done its work once any colour is on the car.
+    if (Category().color)
+        for (UiTutorialVisible* marker : colorSelected->Owner().Parent()->GetComponentsInChildren<UiTutorialVisible>())
+            marker->Hide();
     UpdateAssignButton();
     celebration->Play();
     AudioManager::PlaySound(GlobalFactory::Sounds().upgrade, 1, InstallVolume);

@@ -1,5 +1,6 @@
 #include "garage/market/State_BlackMarket.h"
 
+#include "core/screens/GameManager.h"
 #include "core/screens/UiShowHide.h"
 #include "garage/market/UiBlackMarketPackage.h"
 #include "garage/scene/GarageCamera.h"
@@ -14,6 +15,13 @@ Task State_BlackMarket::Start()
     GarageCamera::SetCameraId(GarageCamera::Home);
     ConfirmServerTime(*this, [this] { DisplayItems(); }, [this] { Back(); });
     return {};
+}
+
+void State_BlackMarket::Update()
+{
+    // The hint's own picture of him stands beside the stall: one dealer is enough.
+    if (dealer)
+        dealer->SetActive(!dynamic_cast<Popup_Tutorial*>(Halvik::GameManager::CurrentPopup().Get()));
 }
 
 void State_BlackMarket::DisplayItems()

@@ -8,10 +8,13 @@ class UiBlackMarketPackage;
 class State_BlackMarket final : public Halvik::GameState {
 private:
     Task Start() override;
+    void Update() override;
     void DisplayItems();
 
     Ref<UiBlackMarketPackage> racerCardPackageTemplate;
     /// Shown when no car is left to offer.
     Ref<SceneObject> emptyNote;
-    HALVIK_FIELDS(State_BlackMarket, GameState, racerCardPackageTemplate, emptyNote)
+    /// The dealer behind his stall, who steps out of it while he speaks a hint himself.
+    Ref<SceneObject> dealer;
+    HALVIK_FIELDS(State_BlackMarket, GameState, racerCardPackageTemplate, emptyNote, dealer)
 };

@@ -74,11 +74,13 @@ int TimerManager::GetRemainSeconds(Type type, int duration)
     if (type == Type::LeagueTotal) {
         if (timer->duration <= 0)
             return -1;
-        elapsed %= timer->duration;
+        return static_cast<int>(timer->duration - elapsed % timer->duration);
     }
-    // Held within a range that callers can negate.
-    constexpr std::int64_t Limit = std::numeric_limits<int>::max();
-    return static_cast<int>(Clamp(timer->duration - elapsed, -Limit, Limit));
+    // The remainder passes through single precision: exact up to 2^24 s (some 194 days), rounded beyond. Then it is
+    // held within a range that callers can negate.
+    const auto remainder = static_cast<double>(static_cast<float>(timer->duration - elapsed));
+    constexpr double Limit = std::numeric_limits<int>::max();
+    return static_cast<int>(std::clamp(remainder, -Limit, Limit));
 }
 
 bool TimerManager::Exist(Type type)

@@ -83,8 +83,9 @@ void State_VipRoom::StartRoom()
 {
     // The screen stays for as long as an advert takes, and the room is paid for once.
     startButton->SetInteractable(false);
+    // A guest's typing is lower-cased, so the host's name is too, or a name with capitals could never be joined.
     const FriendsRace race{.isOwner = true,
-                           .roomKey = VipRoom::ConvertUsername(Account::Username()),
+                           .roomKey = VipRoom::ConvertUsername(Text::ToLower(Account::Username())),
                            .waitDuration = waitDuration->CurrentValue(),
                            .playDuration = playDuration->CurrentValue(),
                            .maxPlayers = maxPlayers->CurrentValue(),

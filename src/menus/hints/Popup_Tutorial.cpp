@@ -56,6 +56,8 @@ Popup_Tutorial& Popup_Tutorial::Setup(const Shared<TutorialConfig>& config, cons
 
     nextButton->onClick.Clear();
     nextButton->onClick.Add(*this, [this, next = config->next, onFinished] {
+        if (descTextTyper->Complete())
+            return;
         if (next)
             Setup(next, onFinished);
         else

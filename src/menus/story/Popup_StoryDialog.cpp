@@ -4,6 +4,7 @@
 #include "core/screens/UiShowHide.h"
 #include "data/story/StoryCharacter.h"
 #include "menus/story/PlayerName.h"
+#include "ui/localization/TextTyper.h"
 
 HALVIK_REGISTER(Popup_StoryDialog)
 
@@ -15,6 +16,9 @@ Popup_StoryDialog& Popup_StoryDialog::Setup(const Shared<StoryCharacter>& charac
     characterImage->sprite = character->fullBody;
     closeButton->onClick.Clear();
     closeButton->onClick.Add(*this, [this, onFinished = std::move(onFinished)] {
+        if (const Ref<Halvik::TextTyper> typer = descLabel->GetComponent<Halvik::TextTyper>();
+            typer && typer->Complete())
+            return;
         closeButton->onClick.Clear();
         Back();
         CoreEx::SafeInvoke(onFinished);

@@ -5,6 +5,7 @@
 #include "data/config/GlobalConfig.h"
 #include "engine/canvas/Canvas.h"
 #include "engine/device/Preferences.h"
+#include "engine/device/Screen.h"
 #include "engine/render/Camera.h"
 #include "race/PlayerData.h"
 #include "race/car/RacerPresenter.h"
@@ -50,7 +51,7 @@ void PlayerHud::SetDisplayBox(bool value)
 
 void PlayerHud::DisplaySideNitros(Praise praise, bool sideLeft)
 {
-    if (!instance || instance->nitrosLabel.empty())
+    if (!instance || instance->nitrosLabel.empty() || instance->isRaceOver)
         return;
     Vec3 start = instance->nitrosLabelBasePos;
     start.x = instance->player->Racer()->Size().x * (sideLeft ? -0.5f : 0.5f);
@@ -134,11 +135,31 @@ void PlayerHud::LateUpdate()
         return;
     const Vec3 point = Camera::Main()->WorldToScreen(anchor->Position());
     marker->SetActive(point.z > 0);
-    marker->AsRect()->SetAnchoredPosition(Vec2{point} / overlay->ScaleFactor());
+    marker->AsRect()->SetAnchoredPosition(ClearOfTheSides(Vec2{point} / overlay->ScaleFactor()));
+}
+
+/// A car beside the screen's edge keeps its box in sight, within the safe area and clear of the steering controls that
+/// run down both sides.
+Vec2 PlayerHud::ClearOfTheSides(Vec2 place) const
+{
+    constexpr float SideControls = 180;
+    const float scale = overlay->ScaleFactor();
+    const Rect safe = Screen::SafeArea();
+    const float half = box->AsRect()->Size().x * box->Owner().LocalScale().x / 2;
+    const float low = safe.min.x / scale + SideControls + half;
+    const float high = safe.max.x / scale - SideControls - half;
+    if (low <= high)
+        place.x = Clamp(place.x, low, high);
+    return place;
 }
 
 void PlayerHud::OnRaceFinished()
 {
+    // The results come in over the car, which the autopilot drives on past the traffic: no praise is left in flight,
+    // and none starts.
+    isRaceOver = true;
+    for (const Ref<FlyingNumber>& label : nitrosLabel)
+        label->SetActive(false);
     if (player && player->Info().isPlayer && player->Info().stats.IsWinner())
         winnerObject->SetActive(true);
 }

@@ -40,6 +40,7 @@ private:
 
     void OnRaceFinished();
     void RefreshBox();
+    Vec2 ClearOfTheSides(Vec2 place) const;
 
     static inline Ref<PlayerHud> instance;
 
@@ -57,6 +58,7 @@ private:
                   winnerObject)
 
     Ref<PlayerPresenter> player;
+    bool isRaceOver = false;
     /// In the car's own frame.
     Vec3 nitrosLabelBasePos;
     std::size_t nitorsLabelIndex = 0;

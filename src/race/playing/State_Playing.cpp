@@ -157,11 +157,14 @@ void State_Playing::FinishRace()
 
     GlobalAnalytics::LevelEnded(RaceInfo::mode, RaceInfo::Player->stats.playerRank);
     RaceInfo::logic->OnFinished(isGamePaused);
-    Halvik::Game::Events::CallRaceFinished();
-    if (isGamePaused)
+    // A race given up by leaving the application is no race to count: were it raised, the daily missions would
+    // credit the rank held at that moment as a finish, and a lead as a win.
+    if (isGamePaused) {
         ExitToMainMenu(false, {});
-    else
+    } else {
+        Halvik::Game::Events::CallRaceFinished();
         RaceInfo::logic->OnDisplayResult(Guarded(*this, [this] { ExitToMainMenu(true, {}); }));
+    }
     AdLogic::ShowInterstitial();
 }
 

@@ -1,6 +1,5 @@
 #include "race/playing/UiPlayingGesture.h"
 
-#include "data/config/GlobalConfig.h"
 #include "race/racers/PlayerPresenter.h"
 #include "race/world/road/RoadPresenter.h"
 
@@ -8,9 +7,17 @@ HALVIK_REGISTER(UiPlayingGesture)
 
 using enum RaceInfo::SteeringMode;
 
+namespace {
+
+/// In the road's half widths.
+constexpr float EasyLanesApart = 0.5f;
+
+} // namespace
+
 Task UiPlayingGesture::Start()
 {
-    easyStep = RoadPresenter::Width() * GlobalConfig::Race().traffics.roadWidthFactor;
+    // Five lanes across the road, the outer two at its edges.
+    easyStep = RoadPresenter::Width() * EasyLanesApart;
     steering = 0;
     useNitors = false;
     return {};
@@ -67,9 +74,9 @@ void UiPlayingGesture::ChangeLane(float side)
     const PlayerPresenter* player = RaceInfo::Player->presenter;
     if (!player)
         return;
-    // The starting places lie between the lanes.
+    // The lanes are counted from wherever the car is at the first tap, which is where it stands on the grid.
     if (!std::exchange(easyStarted, true))
-        easyDest = std::round(player->Line() / easyStep) * easyStep;
+        easyDest = player->Line();
     easyDest = Clamp(easyDest + side * easyStep, -2 * easyStep, 2 * easyStep);
 }
 

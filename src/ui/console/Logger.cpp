@@ -29,13 +29,6 @@ std::tm LocalTime(std::int64_t utcMilliseconds)
     return fmt::localtime(static_cast<std::time_t>(utcMilliseconds / 1000));
 }
 
-/// The local time in units of 100 nanoseconds since the year 1.
-std::int64_t LocalTicks()
-{
-    const std::int64_t now = Time::UtcMilliseconds();
-    return Time::TicksSinceYearOne(now + std::int64_t{LocalTime(now).tm_gmtoff} * 1000);
-}
-
 } // namespace
 
 HALVIK_REGISTER(Logger)
@@ -61,7 +54,7 @@ void Logger::Save()
     for (const LogText& entry : textList)
         text += Text::Replace(entry.VisualText() + '\n', "\n", "\r\n");
 
-    const std::string path = fmt::format("{}/log{}.txt", Folders::Current().cache, LocalTicks());
+    const std::string path = fmt::format("{}/log{}.txt", Folders::Current().cache, Time::LocalTicks());
     if (!Files::Write(path, text))
         return;
     Log::Info("Saved to {}", path);

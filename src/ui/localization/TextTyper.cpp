@@ -37,6 +37,14 @@ void TextTyper::Skip()
     Finish();
 }
 
+bool TextTyper::Complete()
+{
+    if (!IsTyping())
+        return false;
+    Skip();
+    return true;
+}
+
 void TextTyper::OnCreate()
 {
     if (!target)
@@ -50,6 +58,7 @@ void TextTyper::LateUpdate()
     targetText = std::exchange(target->text, {});
     text.clear();
     StopAllTasks();
+    typing = true;
     StartTask(Type());
 }
 
@@ -90,6 +99,7 @@ void TextTyper::Write(std::size_t position, std::string_view part)
 
 void TextTyper::Finish()
 {
+    typing = false;
     // A copy, since the action may well call Setup.
     if (const Action action = onFinish)
         action();

@@ -11,6 +11,11 @@ public:
     /// The action runs when a text has been typed or skipped, and not for one that another replaced.
     TextTyper& Setup(Action finished);
     void Skip();
+    /// A text is still being typed, or has been put into the label and waits for its first letter.
+    bool IsTyping() const { return typing || HasForeignText(); }
+    /// Shows the whole text at once when it is still being typed, and answers whether it was: a click that completes
+    /// a text must not also close it unread.
+    bool Complete();
 
     /// By default the label on this object or below it.
     Ref<Label> target;
@@ -31,6 +36,7 @@ private:
     /// Each wait is measured from the last deadline, so that the frame rate does not slow the typing.
     double nextCharacterTime = 0;
     Action onFinish;
+    bool typing = false;
     HALVIK_FIELDS(TextTyper, Component, target, delayTime)
 };
 

@@ -5,6 +5,7 @@
 #include "engine/device/Application.h"
 #include "engine/device/Device.h"
 #include "engine/scene/Scene.h"
+#include "ui/console/Logger.h"
 
 #include <thread>
 
@@ -84,6 +85,8 @@ void Popup_Loading::OnCreate()
 
 void Popup_Loading::OnEnable()
 {
+    // The log is for whoever debugs the game: a player would read the start-up's dumps along the bottom edge.
+    logLabel->Owner().SetActive(Halvik::Console::Logger::Enabled());
     logHook.emplace([this, mainThread = std::this_thread::get_id()](const Log::Entry& entry) {
         if (std::this_thread::get_id() == mainThread && logLabel && !Text::Contains(entry.message, "http"))
             logLabel->text = entry.message;

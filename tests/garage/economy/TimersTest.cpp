@@ -39,8 +39,15 @@ TEST(Timers, CountDownUpAndRoundASeason)
     EXPECT_EQ(TimerManager::GetRemainSeconds(Type::DailyRaces, 5), 5);
 
     const std::tuple<Type, int, int, int> cases[] = {
-        {Type::DailyRaces, 10, 12, -2},     {Type::Drivers, 0, 500, -500},  {Type::LeagueTotal, 100, 250, 50},
-        {Type::LeagueTotal, 100, 200, 100}, {Type::LeagueTotal, 0, 50, -1},
+        {Type::DailyRaces, 10, 12, -2},
+        {Type::Drivers, 0, 500, -500},
+        {Type::LeagueTotal, 100, 250, 50},
+        {Type::LeagueTotal, 100, 200, 100},
+        {Type::LeagueTotal, 0, 50, -1},
+        // Past 2^24 s a remainder keeps only what a float holds.
+        {Type::Drivers, 0, 16'777'216, -16'777'216},
+        {Type::Drivers, 0, 16'777'217, -16'777'216},
+        {Type::Drivers, 0, 16'777'219, -16'777'220},
     };
     for (const auto& [type, duration, age, remaining] : cases) {
         TimerManager::Set(type, duration, TimerManager::ServerSeconds() - age);

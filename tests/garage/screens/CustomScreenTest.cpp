@@ -1,3 +1,4 @@
+#include "data/config/PlayerJourney.h"
 #include "garage/custom/State_Custome.h"
 #include "garage/rewards/Popup_Rewards.h"
 #include "garage/screens/GarageScreenTest.h"
@@ -62,6 +63,18 @@ TEST_F(CustomScreen, ADoubleTapBuysAColourOnceAtThePriceShown)
         EXPECT_EQ(Car().Custom(), expected);
         TapAndSettle("UiHeader/Back");
     }
+}
+
+TEST_F(CustomScreen, TheSuggestedSwatchLosesItsMarkerOnceAnyColourIsBought)
+{
+    Profile::SetTutorials(Extensions::GetTutorialValue(PlayerJourney::home_custome));
+    game.Open<State_Custome>();
+    TapAndSettle("Categories/Paint");
+    ASSERT_TRUE(game.TryFind("Swatch/Marker"));
+    PickColor(13);
+    DoubleTap("Assign");
+    game.Settle();
+    EXPECT_FALSE(game.TryFind("Swatch/Marker"));
 }
 
 TEST_F(CustomScreen, SuspensionIsPricedByTheSettingsThatDiffer)

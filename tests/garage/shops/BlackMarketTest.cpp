@@ -1,8 +1,10 @@
 #include "ShopGame.h"
 #include "core/storage/PrefsEx.h"
+#include "engine/device/Preferences.h"
 #include "garage/market/State_BlackMarket.h"
 #include "garage/market/UiBlackMarketPackage.h"
 #include "garage/market/UiBlackMarketTimer.h"
+#include "menus/hints/Popup_Tutorial.h"
 #include "ui/popups/Popup_Loading.h"
 
 #include <set>
@@ -33,6 +35,17 @@ protected:
 
     static constexpr int LockedRacer = 140;
 };
+
+TEST_F(BlackMarket, TheDealerStepsOutOfHisStallWhileHeSpeaksHisHint)
+{
+    Preferences::Delete("Popup_Tutorial.Displayed.blackmarket_open");
+    game.Open<State_BlackMarket>();
+    game.WaitFor<Popup_Tutorial>();
+    EXPECT_FALSE(game.TryFind("Dealer/Figure"));
+    game.Read();
+    game.TapInto<State_BlackMarket>("Popup_Tutorial/Next");
+    EXPECT_TRUE(game.TryFind("Dealer/Figure"));
+}
 
 TEST_F(BlackMarket, TwinTilesSellOneStockAtTheRisingPriceTheyShow)
 {

@@ -29,7 +29,7 @@ TEST_F(ShopScreens, CoinsAndBundlesCostAndGiveWhatTheyShowOnce)
 
     const auto bundle = *GlobalConfig::RemoteConfig().combinedPackages.back();
     const int cards = AllCards();
-    EXPECT_EQ(game.TextOf("BundleTile/Info"), fmt::format("{} car cards\n{} parts", bundle.racers, bundle.customes));
+    EXPECT_EQ(game.TextOf("BundleTile/Info"), fmt::format("Car cards: {}\nParts: {}", bundle.racers, bundle.customes));
     expected = Changed(Money(), -NumberOn("BundleTile/Price"), NumberOn("BundleTile/Amount/Label"));
     TapTwice("BundleTile/Buy");
     const Ref<Popup_Rewards> rewards = GameDriver::Showing<Popup_Rewards>();

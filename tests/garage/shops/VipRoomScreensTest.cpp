@@ -1,4 +1,5 @@
 #include "ShopGame.h"
+#include "core/storage/PrefsEx.h"
 #include "data/account/Account.h"
 #include "garage/fuel/FuelSystem.h"
 #include "garage/shop/Popup_Shop.h"
@@ -22,8 +23,13 @@ protected:
     }
 };
 
-TEST_F(VipRoomScreens, TheHostPaysTheShownFeeOnceForTheChosenRace)
+TEST_F(VipRoomScreens, TheHostPaysTheShownFeeOnceForTheChosenRaceInTheRoomOfItsLowerCaseName)
 {
+    Account::SaveToLocal();
+    auto account = Halvik::PrefsEx::GetObject<Account::LocalData>("Account.LocalData");
+    account.serverProfie.username = "AbCd";
+    Halvik::PrefsEx::SetObject("Account.LocalData", account);
+    Account::LoadFromLocal();
     game.Tap("Create");
     game.WaitFor<State_VipRoom>();
     for (const char* picker : {"VipMap", "VipSky", "VipSky", "VipPlayers", "VipPlay", "VipPlay", "VipWait"})
@@ -43,7 +49,8 @@ TEST_F(VipRoomScreens, TheHostPaysTheShownFeeOnceForTheChosenRace)
     TapTwice("Summary/Start");
     EXPECT_EQ(Profile::Gems(), fee * 2 - 1);
     EXPECT_TRUE(RaceInfo::IsFriends() && RaceInfo::friends.isOwner);
-    EXPECT_EQ(RaceInfo::friends.roomKey, VipRoom::ConvertUsername(Account::Username()));
+    EXPECT_EQ(Account::Username(), "AbCd");
+    EXPECT_EQ(RaceInfo::friends.roomKey, VipRoom::ConvertUsername("abcd"));
     const auto& specs = RaceInfo::specs;
     EXPECT_THAT((std::array{specs.mapId, specs.skyId, specs.maxPlayers, specs.playDuration, specs.waitDuration}),
                 testing::ElementsAre(1, 2, 3, 90, 45));

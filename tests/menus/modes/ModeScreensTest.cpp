@@ -176,15 +176,18 @@ TEST_F(ModeScreens, ALeagueRaceIsPlayedToItsPointsAndRewards)
 TEST_F(ModeScreens, AStoryRaceLiesBetweenTwoDialogsAndLeadsBackToTheStory)
 {
     TapTo<Popup_StoryDialog>("State_Home/Story");
+    game.Read();
     TapTo<State_StoryChapter>("Popup_StoryDialog/Continue");
     TapTo<Popup_StoryDialog>("StartBar/Start");
     BackTo<State_StoryChapter>();
     TapTo<Popup_StoryDialog>("StartBar/Start");
+    game.Read();
     TapTo<State_GoToRace>("Popup_StoryDialog/Continue");
 
     WinRace(Mode::Story);
     game.WaitFor<Popup_RaceResult_Offline>();
     TapTo<Popup_StoryDialog>("Buttons/Next");
+    game.Read();
     TapTo<Popup_Rewards>("Popup_StoryDialog/Continue");
     game.Wait(10);
     BackTo<State_StoryChapter>();
