@@ -10,6 +10,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <filesystem>
 #include <thread>
 
 namespace {
@@ -28,6 +29,12 @@ const std::string Ok = R"({"msg":"ok"})";
 std::string AttackerAddress(int attacker)
 {
     return "127.0." + std::to_string(1 + attacker / 250) + "." + std::to_string(1 + attacker % 250);
+}
+
+/// The threads of this process, the listener's among them.
+long ThreadCount()
+{
+    return std::distance(std::filesystem::directory_iterator{"/proc/self/task"}, std::filesystem::directory_iterator{});
 }
 
 /// A TCP connection to loopback from a chosen address.
@@ -150,6 +157,7 @@ TEST_F(HttpListenerTest, ServesHonestCallersWhileHundredsDripTheirHeads)
     constexpr int Attackers = 300;
     constexpr auto DripPause = 2s;
     Listen();
+    const auto threads = ThreadCount();
     std::vector<std::unique_ptr<Connection>> drips;
     for (int attacker = 0; attacker < Attackers; ++attacker)
         drips.push_back(std::make_unique<Connection>(AttackerAddress(attacker), listener->Port()));
@@ -166,8 +174,9 @@ TEST_F(HttpListenerTest, ServesHonestCallersWhileHundredsDripTheirHeads)
         nextDrip += DripPause;
     });
 
-    // The attack was held, not refused.
+    // The attack was held, not refused, and by no thread of its own.
     EXPECT_EQ(std::ranges::count_if(drips, [](const auto& drip) { return drip->IsOpen(); }), Attackers);
+    EXPECT_EQ(ThreadCount(), threads);
 }
 
 TEST_F(HttpListenerTest, ServesHonestCallersWhileHundredsHoldIdleConnections)
