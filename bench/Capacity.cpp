@@ -20,7 +20,9 @@
 #include <sched.h>
 
 #include <algorithm>
+#include <array>
 #include <atomic>
+#include <cmath>
 #include <deque>
 #include <filesystem>
 #include <fstream>
@@ -156,15 +158,32 @@ public:
     std::deque<Player> players;
 };
 
-/// Each player's habits with phases of their own, so that the calls come at their steady rate from the start.
-std::vector<Due> Schedule(int playerCount, std::minstd_rand& random)
+/// When in its period each player follows each habit. The phases hold from step to step, so that the calls come at
+/// their steady rate from the start, and one player's league posts stay as far apart as races are: the server refuses a
+/// score that rises faster.
+using Phases = std::vector<std::array<duration<double>, std::size(Habits)>>;
+
+Phases PhasesOf(int playerCount)
+{
+    std::minstd_rand random{1};
+    Phases phases(static_cast<size_t>(playerCount));
+    for (auto& player : phases)
+        for (size_t habit = 0; habit < player.size(); ++habit)
+            player[habit] = Habits[habit].period * std::uniform_real_distribution{}(random);
+    return phases;
+}
+
+/// The calls of a step that begins `from` into the run, timed from the step's start.
+std::vector<Due> Schedule(const Phases& phases, int playerCount, duration<double> from)
 {
     std::vector<Due> schedule;
     for (int player = 0; player < playerCount; ++player) {
-        for (const Habit& habit : Habits) {
-            duration<double> at = habit.period * std::uniform_real_distribution{}(random);
-            for (; at < StepLength; at += habit.period)
-                schedule.push_back({at, player, habit.call});
+        for (size_t habit = 0; habit < std::size(Habits); ++habit) {
+            const duration<double> period = Habits[habit].period;
+            const duration<double> phase = phases[static_cast<size_t>(player)][habit];
+            for (auto at = phase + period * std::ceil(std::max((from - phase) / period, 0.0)); at < from + StepLength;
+                 at += period)
+                schedule.push_back({at - from, player, Habits[habit].call});
         }
     }
     std::ranges::sort(schedule, {}, &Due::at);
@@ -208,9 +227,10 @@ struct HttpResult {
     bool Held() const { return failed == 0 && p99Ms < HttpAimMs; }
 };
 
-HttpResult RunPlayers(std::deque<Player>& players, int count, std::uint16_t port, std::minstd_rand& random)
+HttpResult RunPlayers(std::deque<Player>& players, const Phases& phases, int count, duration<double> from,
+                      std::uint16_t port)
 {
-    const std::vector<Due> schedule = Schedule(count, random);
+    const std::vector<Due> schedule = Schedule(phases, count, from);
     std::atomic<size_t> next = 0;
     std::atomic<int> failed = 0;
     std::vector<std::vector<double>> delays(HttpCallers);
@@ -328,7 +348,7 @@ void Capacity(benchmark::State& state)
     RunOn(0, std::min<int>(ServerCores, static_cast<int>(std::thread::hardware_concurrency())));
     const Server server{Server::Options{.dataFolder = population.folder}};
     RunAsCaller();
-    std::minstd_rand random{1};
+    const Phases phases = PhasesOf(MostPlayers);
 
     // A count whose search has ended stays at the largest held, as the load beside the other's next steps.
     Search players{FirstPlayers, MostPlayers};
@@ -341,7 +361,7 @@ void Capacity(benchmark::State& state)
             const int64_t overflowsBefore = ReceiveQueueOverflows();
             {
                 std::jthread rooms{[&] { lost = RunRacers(racers.Next(), step * RoomsAStep, server.Rooms().port); }};
-                http = RunPlayers(population.players, players.Next(), server.Http().port, random);
+                http = RunPlayers(population.players, phases, players.Next(), step * StepLength, server.Http().port);
             }
             fmt::print(stderr, "{} players: p99 {:.1f} ms, {} failed; {} racers: {} lost, {} queue overflows\n",
                        players.Next(), http.p99Ms, http.failed, racers.Next(), lost,

@@ -4,6 +4,8 @@
 #include "data/config/GlobalConfig.h"
 #include "data/config/GlobalFactory.h"
 #include "data/racers/RacerFactory.h"
+#include "race/network/PlayNetwork.h"
+#include "server/game/store/League.h"
 
 using Economy = DataFixture;
 
@@ -70,8 +72,12 @@ TEST_F(Economy, EveryLeagueIsCompleteAndWithinTheServersLimits)
         const auto& info = Leagues::GetInfo(league);
         EXPECT_EQ(Leagues::GetIndex(info.startScore, 1), league);
         EXPECT_TRUE(info.positionScores.x <= 100 && info.positionScores.w >= -100);
+        // The server refuses a score that rises faster than races can be run.
+        const auto& points = info.positionScores;
+        EXPECT_LE(std::max({points.x, points.y, points.z, points.w}), GameServer::League::RaceGain) << league;
         EXPECT_TRUE(Halvik::Localization::LocalKit::Exist(fmt::format("league_{}", std::min(league, 4))));
     }
+    EXPECT_GE(GlobalConfig::Race().maxTime + PlayNetwork::additionalWaitTime, GameServer::League::ShortestRaceSeconds);
     for (const Config::Models::Chat& chat : GlobalConfig::Chats())
         EXPECT_EQ(GlobalConfig::GetChat(chat.Index()), chat.preview);
 }

@@ -1,6 +1,7 @@
 #include "server/game/http/HttpListener.h"
 
 #include <arpa/inet.h>
+#include <fmt/format.h>
 #include <gtest/gtest.h>
 #include <netinet/in.h>
 #include <poll.h>
@@ -9,6 +10,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <filesystem>
 #include <thread>
 
 namespace {
@@ -27,6 +29,12 @@ const std::string Ok = R"({"msg":"ok"})";
 std::string AttackerAddress(int attacker)
 {
     return "127.0." + std::to_string(1 + attacker / 250) + "." + std::to_string(1 + attacker % 250);
+}
+
+/// The threads of this process, the listener's among them.
+long ThreadCount()
+{
+    return std::distance(std::filesystem::directory_iterator{"/proc/self/task"}, std::filesystem::directory_iterator{});
 }
 
 /// A TCP connection to loopback from a chosen address.
@@ -51,6 +59,20 @@ public:
     {
         return connected && send(socket, bytes.data(), bytes.size(), MSG_NOSIGNAL | MSG_DONTWAIT) ==
                                 static_cast<ssize_t>(bytes.size());
+    }
+
+    /// Sends the bytes as fast as the server reads them; false once it stops reading or ends the connection.
+    bool Stream(std::string_view bytes, milliseconds wait) const
+    {
+        for (pollfd ready{socket, POLLOUT, 0}; connected && !bytes.empty();) {
+            if (poll(&ready, 1, static_cast<int>(wait.count())) <= 0 || (ready.revents & (POLLERR | POLLHUP)) != 0)
+                return false;
+            const ssize_t count = send(socket, bytes.data(), bytes.size(), MSG_NOSIGNAL | MSG_DONTWAIT);
+            if (count < 0 && errno != EAGAIN)
+                return false;
+            bytes.remove_prefix(static_cast<size_t>(std::max<ssize_t>(count, 0)));
+        }
+        return connected;
     }
 
     /// Whether the server still holds it: nothing to read and no end.
@@ -135,6 +157,7 @@ TEST_F(HttpListenerTest, ServesHonestCallersWhileHundredsDripTheirHeads)
     constexpr int Attackers = 300;
     constexpr auto DripPause = 2s;
     Listen();
+    const auto threads = ThreadCount();
     std::vector<std::unique_ptr<Connection>> drips;
     for (int attacker = 0; attacker < Attackers; ++attacker)
         drips.push_back(std::make_unique<Connection>(AttackerAddress(attacker), listener->Port()));
@@ -151,8 +174,9 @@ TEST_F(HttpListenerTest, ServesHonestCallersWhileHundredsDripTheirHeads)
         nextDrip += DripPause;
     });
 
-    // The attack was held, not refused.
+    // The attack was held, not refused, and by no thread of its own.
     EXPECT_EQ(std::ranges::count_if(drips, [](const auto& drip) { return drip->IsOpen(); }), Attackers);
+    EXPECT_EQ(ThreadCount(), threads);
 }
 
 TEST_F(HttpListenerTest, ServesHonestCallersWhileHundredsHoldIdleConnections)
@@ -188,6 +212,46 @@ TEST_F(HttpListenerTest, EndsAConnectionAtItsDeadlineHoweverItTrickles)
 
     EXPECT_FALSE(drip.IsOpen());
     EXPECT_LT(steady_clock::now() - opened, 3s);
+    EXPECT_EQ(Ask(HonestAddress, listener->Port()), Ok);
+}
+
+TEST_F(HttpListenerTest, RefusesWhatIsTooLargeOrEndless)
+{
+    Listen();
+    const std::string tooLarge = std::to_string(HttpListener::MaxBodyBytes + 1);
+    std::string manyHeaders;
+    while (manyHeaders.size() < 64 << 10)
+        manyHeaders += "X-Many: a\r\n";
+    const std::string chunk = fmt::format("{:x}\r\n{}\r\n", 64 << 10, std::string(64 << 10, ' '));
+    const struct {
+        const char* name;
+        std::string head;
+        std::string endless; ///< Repeated after the head for as long as the server reads it.
+        std::string status;  ///< Empty when the connection is ended without an answer.
+    } cases[] = {
+        {"a long path", "GET /" + std::string(100 << 10, 'a'), "", "414"},
+        {"an endless header", "GET /time.php HTTP/1.1\r\nX-Long: ", std::string(64 << 10, 'a'), "431"},
+        {"endless headers", "GET /time.php HTTP/1.1\r\n", manyHeaders, "431"},
+        {"a large declared body", "POST /time.php HTTP/1.1\r\nHost: h\r\nContent-Length: " + tooLarge + "\r\n\r\n",
+         std::string(64 << 10, ' '), "413"},
+        {"an endless chunked body", "POST /time.php HTTP/1.1\r\nHost: h\r\nTransfer-Encoding: chunked\r\n\r\n", chunk,
+         ""},
+        {"another method", "PUT /time.php HTTP/1.1\r\nHost: h\r\n\r\n", "", "405"},
+    };
+    for (const auto& [name, head, endless, status] : cases) {
+        SCOPED_TRACE(name);
+        const Connection caller{AttackerAddress(0), listener->Port()};
+        const auto opened = steady_clock::now();
+        bool reading = caller.Stream(head, HonestWait);
+        for (size_t sent = head.size(); reading && !endless.empty() && sent < 16 * HttpListener::MaxBodyBytes;
+             sent += endless.size())
+            reading = caller.Stream(endless, HonestWait);
+        EXPECT_FALSE(reading && !endless.empty()) << "the server read it all";
+        const auto reply = caller.ReadToEnd(HonestWait);
+        ASSERT_TRUE(reply) << "the connection was left open";
+        EXPECT_EQ(reply->substr(0, 12), status.empty() ? "" : "HTTP/1.1 " + status) << *reply;
+        EXPECT_LT(steady_clock::now() - opened, 2 * HonestWait);
+    }
     EXPECT_EQ(Ask(HonestAddress, listener->Port()), Ok);
 }
 

@@ -3,6 +3,7 @@
 #include "server/rooms/RoomServer.h"
 
 #include <arpa/inet.h>
+#include <fmt/format.h>
 #include <gtest/gtest.h>
 #include <netinet/in.h>
 #include <poll.h>
@@ -110,10 +111,16 @@ TEST(RoomAttack, AFloodOfLoginsFromOneAddressLeavesRoomForEveryoneElse)
     EXPECT_GT(granted, 0);
     EXPECT_LE(granted, Rooms::HostLimits{}.clients);
 
-    const Peer honest{HonestHost, 0, server.Port()};
-    const auto answer = honest.LogIn(Device(Logins));
-    ASSERT_TRUE(answer);
-    EXPECT_EQ(answer->at(1), 0);
+    // Players at other addresses log in at once, each at its first request: more of them than one pace for all admits.
+    constexpr int HonestPlayers = 8;
+    for (int player = 0; player < HonestPlayers; ++player) {
+        const std::string host = fmt::format("127.0.0.{}", 2 + player);
+        const Peer honest{host.c_str(), 0, server.Port()};
+        honest.Send(Signed(Of(10, Device(Logins + player))));
+        const auto answer = honest.Receive(2000);
+        ASSERT_TRUE(answer) << host;
+        EXPECT_EQ(Slice(*answer, 0, 2), Of(10, 0)) << host;
+    }
 }
 
 TEST(RoomAttack, ADatagramWithAForgedSenderLogsNobodyOut)
