@@ -1,6 +1,6 @@
 // How hard the races are for three kinds of player on the real game: a beginner, a good driver and one who touches
 // nothing. The short form plays five seeds a case; OUTPACE_SOAK=2 plays the ten behind the table in
-// docs/economy.md, which the test prints.
+// docs/economy.md, which the tests print.
 
 #include "data/config/GlobalConfig.h"
 #include "data/profile/Profile.h"
@@ -232,31 +232,44 @@ void Print(const Tallies& tallies)
     std::fflush(stdout);
 }
 
-TEST(Difficulty, RisesWithThePlayer)
+/// Every kind of player in turn, so many seeds each.
+Tallies PlayersOf(GameDriver::Player player, Outcomes (*play)(Contestant&), int seeds)
+{
+    Tallies tallies;
+    for (const Pilot pilot : {Pilot::Beginner, Pilot::Racer, Pilot::None})
+        PlayEverySeed(seeds, pilot, player, play, tallies);
+    Print(tallies);
+    return tallies;
+}
+
+int WinsOf(Tallies& tallies, Case which, Pilot pilot)
+{
+    return tallies[{which, pilot}].wins;
+}
+
+TEST(Difficulty, ABeginnerWinsMostOfTheFirstRacesAndDoingNothingHardlyEver)
 {
     const int seeds = Soak::Rounds(5);
-    Tallies tallies;
-    for (const Pilot pilot : {Pilot::Beginner, Pilot::Racer, Pilot::None}) {
-        PlayEverySeed(seeds, pilot, GameDriver::Player::AsSaved, PlayTheJourney, tallies);
-        PlayEverySeed(seeds, pilot, GameDriver::Player::Veteran, PlayALeagueRace, tallies);
+    Tallies tallies = PlayersOf(GameDriver::Player::AsSaved, PlayTheJourney, seeds);
+    int beginnerWins = 0;
+    int idleWins = 0;
+    for (const Case which : {Case::FreeDrive, Case::Story, Case::Ladder}) {
+        beginnerWins += WinsOf(tallies, which, Pilot::Beginner);
+        idleWins += WinsOf(tallies, which, Pilot::None);
     }
-    Print(tallies);
-    const auto winsOf = [&](Case which, Pilot pilot) { return tallies[{which, pilot}].wins; };
-
-    // A beginner wins most of the first races, though not all.
-    const int beginnerWins = winsOf(Case::FreeDrive, Pilot::Beginner) + winsOf(Case::Story, Pilot::Beginner) +
-                             winsOf(Case::Ladder, Pilot::Beginner);
     EXPECT_GE(beginnerWins, 3 * seeds / 2);
-    // The strongest bots are a match for a good driver, and too much for a beginner.
-    EXPECT_GE(winsOf(Case::League, Pilot::Racer), 1);
-    EXPECT_LE(winsOf(Case::League, Pilot::Beginner), seeds / 4);
+    EXPECT_LE(idleWins, seeds / 5);
+}
+
+TEST(Difficulty, TheStrongestBotsAreAMatchForAGoodDriverAndTooMuchForABeginner)
+{
+    const int seeds = Soak::Rounds(5);
+    Tallies tallies = PlayersOf(GameDriver::Player::Veteran, PlayALeagueRace, seeds);
+    EXPECT_GE(WinsOf(tallies, Case::League, Pilot::Racer), 2 * seeds / 5);
+    EXPECT_LE(WinsOf(tallies, Case::League, Pilot::Beginner), seeds / 4);
+    EXPECT_EQ(WinsOf(tallies, Case::League, Pilot::None), 0);
     EXPECT_GT(Tally::Median(tallies[{Case::League, Pilot::Racer}].margins),
               Tally::Median(tallies[{Case::League, Pilot::Beginner}].margins) + 10);
-    // Doing nothing hardly ever wins.
-    int idleWins = 0;
-    for (const Case which : {Case::FreeDrive, Case::Story, Case::Ladder, Case::League})
-        idleWins += winsOf(which, Pilot::None);
-    EXPECT_LE(idleWins, seeds / 5);
 }
 
 } // namespace
