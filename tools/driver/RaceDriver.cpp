@@ -17,35 +17,37 @@ namespace {
 
 /// Seconds that the pilot looks ahead.
 constexpr float Foresight = 1.1f;
+/// A beginner notices the traffic only this late, and misses some of it.
+constexpr float BeginnerForesight = 0.3f;
 
 State_Playing* RaceScreen()
 {
     return dynamic_cast<State_Playing*>(Halvik::GameManager::CurrentState().Get());
 }
 
-bool IsComing(const TrafficCar& traffic)
+bool IsComing(const TrafficCar& traffic, float foresight)
 {
     const float ahead = traffic.ForwardPosition() - RaceInfo::Player->position;
-    return traffic.CanMove() && ahead > -traffic.HalfSize().z - 3 && ahead < RaceInfo::Player->speed.z * Foresight;
+    return traffic.CanMove() && ahead > -traffic.HalfSize().z - 3 && ahead < RaceInfo::Player->speed.z * foresight;
 }
 
 /// The least gap to the sides of the coming traffic that the car would have on that line.
-float GapAt(float line)
+float GapAt(float line, float foresight)
 {
     float gap = RoadPresenter::Width();
     for (const TrafficCar* traffic : TrafficCar::All())
-        if (IsComing(*traffic))
+        if (IsComing(*traffic, foresight))
             gap = std::min(gap, std::abs(traffic->Line() - line) - traffic->HalfSize().x -
                                     RaceDriver::Car().Racer()->Size().x / 2);
     return gap;
 }
 
 /// The line nearby that comes closest to the wanted gap. Falling short of the gap is far worse than missing it.
-float ChooseLine(float wantedGap)
+float ChooseLine(float wantedGap, float foresight)
 {
     constexpr int Lines = 64;
     const auto costOf = [&](float line) {
-        const float error = GapAt(line) - wantedGap;
+        const float error = GapAt(line, foresight) - wantedGap;
         return (error < 0 ? -100 * error : 2 * error) + std::abs(line - RaceDriver::Car().Line());
     };
     float best = RaceDriver::Car().Line();
@@ -153,11 +155,14 @@ void RaceDriver::Drive()
             Keep(key, false);
         return;
     }
+    const bool isBeginner = pilot == Pilot::Beginner;
+    const float wantedGap = pilot == Pilot::Wrecker ? -1.8f : isBeginner ? 1.0f : 0.5f;
     const float rest = Car().RestingLine() + Car().Info().speed.x * frameSeconds;
-    const float way = ChooseLine(pilot == Pilot::Racer ? 0.5f : -1.8f) - rest;
+    const float way = ChooseLine(wantedGap, isBeginner ? BeginnerForesight : Foresight) - rest;
     Keep(Key::Left, way < -Tolerance);
     Keep(Key::Right, way > Tolerance);
-    Keep(Key::Space, !Input::IsHeld(Key::Space) && (Car().IsNitrosFull() || UiPlayingNitros::IsBoostInRange()));
+    const bool boosts = !isBeginner && UiPlayingNitros::IsBoostInRange();
+    Keep(Key::Space, !Input::IsHeld(Key::Space) && (Car().IsNitrosFull() || boosts));
 }
 
 void RaceDriver::Keep(Key key, bool isDown)

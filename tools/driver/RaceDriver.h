@@ -21,7 +21,10 @@ public:
         /// Shaves the traffic, lights every full tank and boosts it.
         Racer,
         /// Aims at the traffic.
-        Wrecker
+        Wrecker,
+        /// Sees the traffic late and swerves at the last moment, hitting some; lights nitro once the tank is full and
+        /// never boosts.
+        Beginner
     };
 
     using GameDriver::GameDriver;
