@@ -69,5 +69,12 @@ struct Statistics {
 Statistics FrameStatistics();
 void ResetStatistics();
 
+/// For measuring the passes of a frame: told whenever drawing turns to a target (null is the window), before it does.
+/// Null stops it. Nothing in the game sets one.
+using PassObserver = void (*)(const RenderTexture* target);
+void ObservePasses(PassObserver observer);
+/// Waits until the device has drawn everything asked of it so far, which stalls the frame: for measuring only.
+void Finish();
+
 } // namespace Graphics
 } // namespace Engine
