@@ -206,6 +206,11 @@ Pixels Capture(void (*drawFrame)())
     return pixels;
 }
 
+bool IsCapturing()
+{
+    return state && state->standIn;
+}
+
 void EndFrame()
 {
     if (state)
