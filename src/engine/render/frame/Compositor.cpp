@@ -164,7 +164,7 @@ private:
         isSceneHeld = true;
         HeldScene& held = Held();
         const bool isReady = held.camera.Get() == &camera && held.picture && held.picture->Size() == drawn->Size();
-        Picture shown = isReady ? std::move(held.picture) : drawn;
+        Picture shown = isReady ? held.picture : drawn;
         held = {camera, drawn};
         return shown;
     }
