@@ -7,7 +7,9 @@
 //   EveryPass   the same race with each frame's passes timed, one a target that drawing turns to, waiting for the
 //               device at each turn; writes a line a frame to the file that OUTPACE_PASS_LOG names (race-passes.log
 //               when unset) and gives each kind of pass its mean time in plain and in nitro frames. The waits slow
-//               every frame, so its figures are for comparing passes, not for the frame rate.
+//               every frame, so its figures are for comparing passes, not for the frame rate. With
+//               OUTPACE_PASS_WAITS=0 it does not wait: each pass then takes the processor's time, which shows where the
+//               processor waits for the device.
 //   Undrawn     the same race with no rendering
 
 #include "app/Game.h"
@@ -105,6 +107,8 @@ class PassTimer {
 public:
     static void Begin()
     {
+        const char* waitsForDevice = std::getenv("OUTPACE_PASS_WAITS");
+        waits = !waitsForDevice || std::string_view{waitsForDevice} != "0";
         passes.clear();
         Start("game", nullptr);
     }
@@ -127,7 +131,8 @@ private:
 
     static void Start(std::string name, const RenderTexture* target)
     {
-        Graphics::Finish();
+        if (waits)
+            Graphics::Finish();
         current = {std::move(name)};
         currentTarget = target;
         drawsAtStart = Graphics::FrameStatistics().draws;
@@ -137,7 +142,8 @@ private:
 
     static void Close()
     {
-        Graphics::Finish();
+        if (waits)
+            Graphics::Finish();
         current.milliseconds =
             std::chrono::duration<double, std::milli>{std::chrono::steady_clock::now() - start}.count();
         // The counts start again as the cameras begin.
@@ -154,6 +160,7 @@ private:
         Start(NameOf(target), target);
     }
 
+    static inline bool waits = true;
     static inline std::vector<Pass> passes;
     static inline Pass current;
     static inline const RenderTexture* currentTarget = nullptr;
