@@ -4,6 +4,12 @@
 //   Scenery     a sample of frames from every map under every sky, to find the heaviest
 //   EveryFrame  every frame of a whole race on the heaviest, and the process's peak memory; with GALLIUM_NOOP=1, the
 //               game's own cost
+//   EveryPass   the same race with each frame's passes timed, one a target that drawing turns to, waiting for the
+//               device at each turn; writes a line a frame to the file that OUTPACE_PASS_LOG names (race-passes.log
+//               when unset) and gives each kind of pass its mean time in plain and in nitro frames. The waits slow
+//               every frame, so its figures are for comparing passes, not for the frame rate. With
+//               OUTPACE_PASS_WAITS=0 it does not wait: each pass then takes the processor's time, which shows where the
+//               processor waits for the device.
 //   Undrawn     the same race with no rendering
 
 #include "app/Game.h"
@@ -13,10 +19,14 @@
 #include "engine/render/Shader.h"
 
 #include <benchmark/benchmark.h>
+#include <fmt/format.h>
 #include <malloc.h>
 #include <sys/resource.h>
 
 #include <chrono>
+#include <cstdlib>
+#include <fstream>
+#include <map>
 #include <numeric>
 
 namespace {
@@ -85,6 +95,79 @@ double PeakMebibytes()
     return static_cast<double>(usage.ru_maxrss) / 1024;
 }
 
+/// One stretch of a frame's work: the game's own before the first target, and then each target in turn until the next.
+struct Pass {
+    std::string name;
+    double milliseconds = 0;
+    int draws = 0;
+};
+
+/// Gathers the passes of the frame being drawn, from the renderer's turns between targets.
+class PassTimer {
+public:
+    static void Begin()
+    {
+        const char* waitsForDevice = std::getenv("OUTPACE_PASS_WAITS");
+        waits = !waitsForDevice || std::string_view{waitsForDevice} != "0";
+        passes.clear();
+        Start("game", nullptr);
+    }
+
+    static std::vector<Pass> End()
+    {
+        Turn(nullptr);
+        Graphics::ObservePasses(nullptr);
+        Close();
+        return std::move(passes);
+    }
+
+private:
+    static std::string NameOf(const RenderTexture* target)
+    {
+        if (!target)
+            return "window";
+        return fmt::format("{}x{}{}", target->Size().x, target->Size().y, target->HasDepth() ? " with depth" : "");
+    }
+
+    static void Start(std::string name, const RenderTexture* target)
+    {
+        if (waits)
+            Graphics::Finish();
+        current = {std::move(name)};
+        currentTarget = target;
+        drawsAtStart = Graphics::FrameStatistics().draws;
+        start = std::chrono::steady_clock::now();
+        Graphics::ObservePasses(&Turn);
+    }
+
+    static void Close()
+    {
+        if (waits)
+            Graphics::Finish();
+        current.milliseconds =
+            std::chrono::duration<double, std::milli>{std::chrono::steady_clock::now() - start}.count();
+        // The counts start again as the cameras begin.
+        const int draws = Graphics::FrameStatistics().draws;
+        current.draws = draws >= drawsAtStart ? draws - drawsAtStart : draws;
+        passes.push_back(std::move(current));
+    }
+
+    static void Turn(const RenderTexture* target)
+    {
+        if (target == currentTarget && current.name != "game")
+            return;
+        Close();
+        Start(NameOf(target), target);
+    }
+
+    static inline bool waits = true;
+    static inline std::vector<Pass> passes;
+    static inline Pass current;
+    static inline const RenderTexture* currentTarget = nullptr;
+    static inline int drawsAtStart = 0;
+    static inline std::chrono::steady_clock::time_point start;
+};
+
 void ReportDrawing(benchmark::State& state, const Frames& frames)
 {
     state.SetIterationTime(Mean(frames, &Frame::milliseconds) / 1000);
@@ -136,15 +219,52 @@ void EveryFrame(benchmark::State& state)
     }
 
     const float lastTen = frames.back().playTime - 10;
+    const double median = Percentile(frames, 0.5);
+    state.counters["median_ms"] = median;
     state.counters["p99_ms"] = Percentile(frames, 0.99);
     state.counters["worst_ms"] = Percentile(frames, 1);
+    state.counters["p99_per_median"] = Percentile(frames, 0.99) / median;
+    state.counters["worst_per_median"] = Percentile(frames, 1) / median;
     state.counters["first10s_ms"] = MeanTime(frames, [](const Frame& frame) { return frame.playTime < 10; });
     state.counters["last10s_ms"] = MeanTime(frames, [&](const Frame& frame) { return frame.playTime > lastTen; });
     state.counters["fps"] = 1000 / MeanTime(frames, [](const Frame& frame) { return !frame.burnsNitro; });
     state.counters["nitro_fps"] = 1000 / MeanTime(frames, [](const Frame& frame) { return frame.burnsNitro; });
+    state.counters["nitro_share"] = state.counters["nitro_fps"] / state.counters["fps"];
     state.counters["files_read"] = Resources::FilesRead() - files;
     state.counters["shaders_compiled"] = Shader::VariantsCompiled() - shaders;
     state.counters["peak_mib"] = PeakMebibytes();
+    game->LeaveRace();
+}
+
+void EveryPass(benchmark::State& state)
+{
+    const char* named = std::getenv("OUTPACE_PASS_LOG");
+    std::ofstream log{named ? named : "race-passes.log"};
+    // Each kind of pass's time, added up over plain frames and over nitro frames.
+    std::map<std::string, double> sums[2];
+    int frameCounts[2] = {};
+    game->drawsEveryFrame = true;
+    game->StartRace(Heaviest);
+    for ([[maybe_unused]] auto iteration : state) {
+        while (IsRacing()) {
+            PassTimer::Begin();
+            const Frame frame = DrawFrame();
+            const std::vector<Pass> passes = PassTimer::End();
+            ++frameCounts[frame.burnsNitro];
+            log << fmt::format("{:.3f} {} {:.2f} ms:", frame.playTime, frame.burnsNitro ? "nitro" : "plain",
+                               frame.milliseconds);
+            for (const Pass& pass : passes) {
+                log << fmt::format(" | {} {:.2f} ms {} draws", pass.name, pass.milliseconds, pass.draws);
+                sums[frame.burnsNitro][pass.name] += pass.milliseconds;
+            }
+            log << '\n';
+        }
+        state.SetIterationTime(1);
+    }
+    for (const bool burns : {false, true})
+        for (const auto& [name, sum] : sums[burns])
+            state.counters[fmt::format("{}: {}", burns ? "nitro" : "plain", name)] =
+                sum / std::max(frameCounts[burns], 1);
     game->LeaveRace();
 }
 
@@ -168,6 +288,7 @@ BENCHMARK(MapLoad)->Apply(Once)->DenseRange(0, MapCount - 1);
 BENCHMARK(Scenery)->Apply(Once)->ArgsProduct({benchmark::CreateDenseRange(0, MapCount - 1, 1),
                                               benchmark::CreateDenseRange(0, Sky::SkyCount - 1, 1)});
 BENCHMARK(EveryFrame)->Apply(Once);
+BENCHMARK(EveryPass)->Apply(Once);
 BENCHMARK(Undrawn)->Apply(Once);
 
 } // namespace

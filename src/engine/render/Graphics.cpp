@@ -26,6 +26,7 @@ struct State {
 };
 
 std::unique_ptr<State> state;
+PassObserver passObserver = nullptr;
 
 /// One triangle covers the target without the seam along which two would shade pixels twice.
 void MakeCover(Mesh& mesh)
@@ -97,6 +98,8 @@ void SetTarget(Shared<RenderTexture> target)
     static const ShaderName sizeName{"uTargetSize"}, timeName{"uTime"};
     if (!state)
         return;
+    if (passObserver)
+        passObserver(target.get());
     if (state->target && state->target != target)
         state->target->EndDrawing();
     if (target)
@@ -203,6 +206,11 @@ Pixels Capture(void (*drawFrame)())
     return pixels;
 }
 
+bool IsCapturing()
+{
+    return state && state->standIn;
+}
+
 void EndFrame()
 {
     if (state)
@@ -218,6 +226,17 @@ void ResetStatistics()
 {
     if (state)
         state->statistics = {};
+}
+
+void ObservePasses(PassObserver observer)
+{
+    passObserver = observer;
+}
+
+void Finish()
+{
+    if (state)
+        Gl::Finish();
 }
 
 } // namespace Graphics

@@ -51,6 +51,8 @@ void Blit(const Shared<Texture>& source, const Shared<RenderTexture>& destinatio
 Pixels ReadScreen();
 /// What the function draws to the window, which is left as it is. Screen::Size may exceed the window's for this.
 Pixels Capture(void (*drawFrame)());
+/// Whether a Capture is drawing its frame.
+bool IsCapturing();
 
 /// After the window is shown: keeps the device from falling more than two frames behind.
 void EndFrame();
@@ -68,6 +70,13 @@ struct Statistics {
 /// Draws and triangles count from the last RenderCameras.
 Statistics FrameStatistics();
 void ResetStatistics();
+
+/// For measuring the passes of a frame: told whenever drawing turns to a target (null is the window), before it does.
+/// Null stops it. Nothing in the game sets one.
+using PassObserver = void (*)(const RenderTexture* target);
+void ObservePasses(PassObserver observer);
+/// Waits until the device has drawn everything asked of it so far, which stalls the frame: for measuring only.
+void Finish();
 
 } // namespace Graphics
 } // namespace Engine

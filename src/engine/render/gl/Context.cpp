@@ -237,5 +237,10 @@ void EndFrame()
     fences.push_back(glFenceSync(GL_SYNC_GPU_COMMANDS_COMPLETE, 0));
 }
 
+void Finish()
+{
+    glFinish();
+}
+
 } // namespace Gl
 } // namespace Engine

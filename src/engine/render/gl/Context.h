@@ -54,6 +54,8 @@ void Clear(const std::optional<Color>& color);
 void ReadPixels(Vec2i size, std::uint8_t* rgba);
 /// Marks the end of a frame's commands, and waits while the device is more than two frames behind.
 void EndFrame();
+/// Waits until the device has carried out every command so far.
+void Finish();
 
 } // namespace Gl
 } // namespace Engine
