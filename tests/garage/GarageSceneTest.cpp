@@ -205,7 +205,7 @@ TEST(RacerPictures, AnOpaqueOneThatTheDeviceForgotIsReadAgainWhenDrawnOrTakenAga
     const auto& texture = dynamic_cast<const RenderTexture&>(*picture->texture);
     const std::size_t budget = Texture::DeviceBudget();
     const auto forget = [&] {
-        driver.Step(61);
+        driver.Step(601);
         Texture::SetDeviceBudget(0);
         Texture::Create(Pixels::Filled({1, 1}, Color::White))->Bind(0);
         Texture::SetDeviceBudget(budget);
@@ -216,9 +216,11 @@ TEST(RacerPictures, AnOpaqueOneThatTheDeviceForgotIsReadAgainWhenDrawnOrTakenAga
         return opaque == 1 && green > 0.1;
     };
 
+    const std::vector<std::uint8_t> taken = texture.Read().rgba;
     forget();
     texture.Bind(0);
-    EXPECT_TRUE(isGreen());
+    // Exactly as it was taken, to the bit.
+    EXPECT_EQ(texture.Read().rgba, taken);
 
     forget();
     Files::Remove(RacerPictureFiles::PathOf(180, {200, 140}));

@@ -25,16 +25,24 @@ Shared<Sprite> LoadSprite(const std::string& path)
     return Sprite::Create(texture);
 }
 
-/// How long a texture goes unused before it may be forgotten: about a second, or since the scene was loaded.
-constexpr int IdleFrames = 60;
-/// Past this the device forgets what it may; a race and home each fit in it with room for their menus.
-constexpr std::size_t DefaultBudget = std::size_t{96} << 20;
+/// How long a texture goes unused before it may be forgotten: about ten seconds, or since the scene was loaded. A scene
+/// uses its own textures as it warms up, so what the scenes before it left behind goes first, and a race forgets none
+/// of its own that it draws now and then.
+constexpr int IdleFrames = 600;
+/// Past this the device forgets what it may. A race uses about 35 MiB of textures, home with the car pictures about 55.
+constexpr std::size_t DefaultBudget = std::size_t{40} << 20;
 
 std::size_t budget = DefaultBudget;
 /// The textures that may be forgotten: those that read their file again, and those that said how to remake them.
 std::unordered_set<const Texture*> forgettable;
 
 HALVIK_RESOURCE_LOADER(Texture, Texture::FromFile)
+
+/// A new scene uses none of the last one's textures yet: what passes the budget goes before its content is read.
+[[maybe_unused]] const bool forgetsAsScenesLoad = [] {
+    Scene::OnLoading().Add([] { Texture::MakeRoomForAScene(); });
+    return true;
+}();
 HALVIK_RESOURCE_LOADER(Sprite, LoadSprite)
 
 } // namespace
@@ -186,9 +194,13 @@ std::size_t Texture::BytesOnDevice()
 
 void Texture::MakeRoom(std::size_t bytes)
 {
+    MakeRoom(bytes, std::max(Time::FrameCount() - IdleFrames, Scene::LoadedAt()));
+}
+
+void Texture::MakeRoom(std::size_t bytes, int idleBefore)
+{
     if (BytesOnDevice() + bytes <= budget)
         return;
-    const int idleBefore = std::max(Time::FrameCount() - IdleFrames, Scene::LoadedAt());
     std::vector<const Texture*> idle;
     for (const Texture* texture : forgettable)
         if (texture->image && texture->lastUsed < idleBefore)
@@ -199,6 +211,11 @@ void Texture::MakeRoom(std::size_t bytes)
             return;
         texture->Forget();
     }
+}
+
+void Texture::MakeRoomForAScene()
+{
+    MakeRoom(0, Time::FrameCount() + 1);
 }
 
 Gl::Image& Texture::OnDevice() const

@@ -58,6 +58,8 @@ public:
     static std::size_t DeviceBudget();
     /// What the textures of the open context take on the device.
     static std::size_t BytesOnDevice();
+    /// As a scene loads, anything that may be forgotten goes, the longest unused first, until the budget holds.
+    static void MakeRoomForAScene();
 
     Texture() = default;
     Texture(const Texture&) = delete;
@@ -92,8 +94,8 @@ private:
     mutable bool wasOnDevice = false;
 
     static void MakeRoom(std::size_t bytes);
-
-    friend struct Sprite;
+    /// Forgets what may be forgotten and was last used before that frame.
+    static void MakeRoom(std::size_t bytes, int idleBefore);
 };
 
 /// A texture that cameras and Graphics::Blit draw into. Shaders see its colour premultiplied by its alpha.

@@ -66,6 +66,12 @@ void Load(int number)
     requested = number;
 }
 
+Event<>& OnLoading()
+{
+    static Event<> event;
+    return event;
+}
+
 void KeepAcrossLoads(SceneObject& object)
 {
     World::Get().Keep(object);
@@ -94,6 +100,8 @@ bool LoadRequested()
         return false;
     const int number = *std::exchange(requested, std::nullopt);
     const auto path = PathsByNumber().find(number);
+    if (path != PathsByNumber().end())
+        OnLoading()();
     const SceneObject* scene = path == PathsByNumber().end() ? nullptr : Resources::LoadTemplate(path->second);
     if (!scene) {
         Log::Error("[Scene] there is no scene {}", number);

@@ -15,6 +15,8 @@ int Current();
 int LoadedAt();
 /// Replaces the scene at the start of the next frame. Of several requests in one frame the last holds.
 void Load(int number);
+/// Called as a requested scene begins to load, before its content is read.
+Event<>& OnLoading();
 
 /// The object's root, with all below it, outlives scene loads.
 void KeepAcrossLoads(SceneObject& object);

@@ -213,14 +213,15 @@ Task GarageRacerImager::CacheThumbnails(Action next)
                            PixelSize(ThumbnailSize.x, ThumbnailSize.y), Development::AtEndOfFrame);
             isTaken = cache.shotsTaken != shots;
         });
-        if (!isCached)
-            break;
-        if (!isTaken)
-            continue;
         // Kept, the models of the whole catalogue would stay in memory for good, where most are wanted again only in
         // a race or in the showroom, which read them anew in a few milliseconds.
-        Resources::ForgetTemplate(std::string{RacerFactory::Path::racers} + config->FileName());
-        co_await RealSeconds(PauseBetweenRacers);
+        if (isTaken || !isCached)
+            Resources::ForgetTemplate(std::string{RacerFactory::Path::racers} + config->FileName());
+        if (!isCached)
+            break;
+        // A picture read from its file costs no render to spread out.
+        if (isTaken)
+            co_await RealSeconds(PauseBetweenRacers);
     }
     Resources::ReleaseUnused();
     CoreEx::SafeInvoke(next);

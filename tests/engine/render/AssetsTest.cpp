@@ -111,7 +111,7 @@ TEST_F(RenderAssets, PastTheBudgetTheLongestUnusedThatMayBeForgottenLeaveTheDevi
     made->MayForget([&] { ++remade; });
     Open();
     const auto idle = [] {
-        for (int frame = 0; frame <= 60; ++frame)
+        for (int frame = 0; frame <= 600; ++frame)
             Time::BeginFrame();
     };
     patch->Bind(0);
@@ -150,6 +150,15 @@ TEST_F(RenderAssets, PastTheBudgetTheLongestUnusedThatMayBeForgottenLeaveTheDevi
     const int readBefore = Resources::FilesRead();
     older->Bind(0);
     EXPECT_EQ(Resources::FilesRead(), readBefore);
+
+    // As a scene loads, even what was just drawn may go; what cannot be made again stays.
+    Texture::SetDeviceBudget(0);
+    Texture::MakeRoomForAScene();
+    Texture::SetDeviceBudget(used * 2);
+    older->Bind(0);
+    patch->Bind(0);
+    EXPECT_EQ(Resources::FilesRead(), readBefore + 1);
+    EXPECT_EQ(patch->Read().At({0, 0}), Color::White);
 }
 
 TEST(OpaquePictures, TakeSixteenBitsAPixelInTheirPlacesAndKeepTheirColoursOnAverage)
