@@ -180,7 +180,8 @@ TEST(RacerPictures, AnOpaqueOneIsReadFromItsFileOnlyWhenTheFileIsWholeAndOfTheSa
     };
     for (const auto& kept : cases) {
         SCOPED_TRACE(kept.name);
-        ASSERT_TRUE(RacerPictureFiles::Write(Racer, kept.keptLook, Size, red));
+        RacerPictureFiles::Write(Racer, kept.keptLook, Size, red);
+        ASSERT_TRUE(RacerPictureFiles::Read(Racer, kept.keptLook, Size).has_value());
         if (kept.damage) {
             std::string file = Files::Read(path).value();
             kept.damage(file);

@@ -10,6 +10,7 @@
 #include <fmt/format.h>
 
 #include <cstring>
+#include <future>
 
 namespace {
 
@@ -32,6 +33,30 @@ std::string_view BytesOf(const RacerPictureFiles::Packed& pixels)
     return {reinterpret_cast<const char*>(pixels.data()), pixels.size() * sizeof(std::uint16_t)};
 }
 
+/// The files being written, each by a thread of its own with its own copy of the bytes. Touched on the main thread; a
+/// read waits for them all, and so does the end of the process.
+struct PendingWrites {
+    std::vector<std::future<void>> writes;
+
+    void Add(std::string path, std::string bytes)
+    {
+        std::erase_if(writes, [](const std::future<void>& write) {
+            return write.wait_for(std::chrono::seconds{0}) == std::future_status::ready;
+        });
+        writes.push_back(std::async(std::launch::async,
+                                    [path = std::move(path), bytes = std::move(bytes)] { Files::Write(path, bytes); }));
+    }
+
+    void AwaitAll()
+    {
+        for (std::future<void>& write : writes)
+            write.wait();
+        writes.clear();
+    }
+};
+
+PendingWrites pending;
+
 std::string SizeBytes(Vec2i size)
 {
     const std::int32_t extent[] = {size.x, size.y};
@@ -42,6 +67,7 @@ std::string SizeBytes(Vec2i size)
 
 std::optional<RacerPictureFiles::Packed> RacerPictureFiles::Read(int racerId, const RacerCustomData& custom, Vec2i size)
 {
+    pending.AwaitAll();
     const std::optional<std::string> file = Files::Read(PathOf(racerId, size));
     const std::size_t pixelBytes = static_cast<std::size_t>(size.x) * size.y * sizeof(std::uint16_t);
     if (!file || file->size() != HeaderBytes + pixelBytes)
@@ -57,11 +83,11 @@ std::optional<RacerPictureFiles::Packed> RacerPictureFiles::Read(int racerId, co
     return packed;
 }
 
-bool RacerPictureFiles::Write(int racerId, const RacerCustomData& custom, Vec2i size, const Packed& pixels)
+void RacerPictureFiles::Write(int racerId, const RacerCustomData& custom, Vec2i size, const Packed& pixels)
 {
     const std::string_view pixelBytes = BytesOf(pixels);
-    return Files::Write(PathOf(racerId, size), std::string{Magic} + KeyDigest(racerId, custom, size) + SizeBytes(size) +
-                                                   Digest::Sha256(pixelBytes) + std::string{pixelBytes});
+    pending.Add(PathOf(racerId, size), std::string{Magic} + KeyDigest(racerId, custom, size) + SizeBytes(size) +
+                                           Digest::Sha256(pixelBytes) + std::string{pixelBytes});
 }
 
 std::string RacerPictureFiles::PathOf(int racerId, Vec2i size)
