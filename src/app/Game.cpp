@@ -58,17 +58,13 @@ HALVIK_REGISTER(Game)
 void Game::LoadMap(int mapId, int skyId, Action callback)
 {
     const bool isHome = mapId < 0;
-    if (isHome) {
+    if (isHome)
         Popup_Loading::Display();
-    } else {
+    else
         UiHeader::Destroy();
-        GarageRacerImager::SetCacheAside();
-    }
     GameMap::LoadMapAsync(mapId, skyId, [isHome, callback] {
-        if (isHome) {
+        if (isHome)
             Popup_Loading::Hide();
-            GarageRacerImager::RetakeCache();
-        }
         if (callback)
             callback();
     });

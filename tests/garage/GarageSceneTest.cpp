@@ -1,12 +1,14 @@
 #include "data/racers/RacerFactory.h"
 #include "driver/Driver.h"
 #include "engine/assets/Resources.h"
+#include "engine/base/Files.h"
 #include "engine/device/Screen.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Graphics.h"
 #include "garage/scene/GarageCamera.h"
 #include "garage/scene/GarageRacer.h"
 #include "garage/scene/GarageRacerImager.h"
+#include "garage/scene/RacerPictureFiles.h"
 #include "race/car/RacerAudio.h"
 #include "race/car/RacerPresenter.h"
 #include "race/world/GameMap.h"
@@ -153,24 +155,80 @@ TEST(RacerPictures, AnOpaqueOneIsTakenAgainUnderANewContext)
     EXPECT_GT(green, 0.1);
 }
 
-TEST(RacerPictures, OpaqueOnesSetAsideForARaceAreTakenAgainWithTheirLookOverTheNextFrames)
+TEST(RacerPictures, AnOpaqueOneIsReadFromItsFileOnlyWhenTheFileIsWholeAndOfTheSameKey)
+{
+    Driver driver{{.hasGraphics = true}};
+    constexpr int Racer = 180;
+    constexpr Vec2i Size{200, 140};
+    RacerCustomData look = RacerFactory::Racer::GetConfig(Racer)->DefaultRacerCustom(), otherLook = look;
+    look.SetBodyColor(610);
+    otherLook.SetVinyl(270);
+    // Plain red, which no photograph of the green car gives.
+    const RacerPictureFiles::Packed red(static_cast<std::size_t>(Size.x) * Size.y, 0xF800);
+    const std::string path = RacerPictureFiles::PathOf(Racer, Size);
+    const struct {
+        const char* name;
+        const RacerCustomData& keptLook;
+        std::function<void(std::string&)> damage;
+        bool isRead;
+    } cases[] = {
+        {"unchanged", look, {}, true},
+        {"kept for another look", otherLook, {}, false},
+        {"a pixel changed", look, [](std::string& file) { file.back() ^= 1; }, false},
+        {"cut short", look, [](std::string& file) { file.pop_back(); }, false},
+        {"foreign", look, [](std::string& file) { file.front() = 'X'; }, false},
+    };
+    for (const auto& kept : cases) {
+        SCOPED_TRACE(kept.name);
+        RacerPictureFiles::Write(Racer, kept.keptLook, Size, red);
+        ASSERT_TRUE(RacerPictureFiles::Read(Racer, kept.keptLook, Size).has_value());
+        if (kept.damage) {
+            std::string file = Files::Read(path).value();
+            kept.damage(file);
+            Files::Write(path, file);
+        }
+        GarageRacerImager::RemoveImageOpaque(Racer);
+        const Pixels pixels = GarageRacerImager::GetImageOpaque(Racer, look, 100, 70)->texture->Read();
+        EXPECT_EQ(pixels.At({Size.x / 2, Size.y / 2}) == Color::Red, kept.isRead);
+        EXPECT_EQ(OpaqueAndGreen(pixels).second > 0.1, !kept.isRead);
+        // A picture taken anew replaces the file over the next frames.
+        driver.Step(4);
+        EXPECT_TRUE(RacerPictureFiles::Read(Racer, look, Size).has_value());
+    }
+}
+
+TEST(RacerPictures, AnOpaqueOneThatTheDeviceForgotIsReadAgainWhenDrawnOrTakenAgainWithoutItsFile)
 {
     Driver driver{{.hasGraphics = true}};
     RacerCustomData look = RacerFactory::Racer::GetConfig(180)->DefaultRacerCustom();
     look.SetBodyColor(610);
     const Shared<Sprite> picture = GarageRacerImager::GetImageOpaque(180, look, 100, 70);
     const auto& texture = dynamic_cast<const RenderTexture&>(*picture->texture);
-    GarageRacerImager::SetCacheAside();
-    EXPECT_FALSE(texture.IsOnDevice());
+    const std::size_t budget = Texture::DeviceBudget();
+    const auto forget = [&] {
+        driver.Step(601);
+        Texture::SetDeviceBudget(0);
+        Texture::Create(Pixels::Filled({1, 1}, Color::White))->Bind(0);
+        Texture::SetDeviceBudget(budget);
+        EXPECT_FALSE(texture.IsOnDevice());
+    };
+    const auto isGreen = [&] {
+        const auto [opaque, green] = OpaqueAndGreen(texture.Read());
+        return opaque == 1 && green > 0.1;
+    };
 
-    GarageRacerImager::RetakeCache();
-    driver.WaitUntil([&] { return texture.IsOnDevice(); }, "the picture taken again");
-    // It is developed at the end of the frame.
+    const std::vector<std::uint8_t> taken = texture.Read().rgba;
+    forget();
+    texture.Bind(0);
+    // Exactly as it was taken, to the bit.
+    EXPECT_EQ(texture.Read().rgba, taken);
+
+    forget();
+    Files::Remove(RacerPictureFiles::PathOf(180, {200, 140}));
+    texture.Bind(0);
     driver.Step();
+    EXPECT_TRUE(isGreen());
     EXPECT_EQ(GarageRacerImager::GetImageOpaque(180, {}, 100, 70), picture);
-    const auto [opaque, green] = OpaqueAndGreen(texture.Read());
-    EXPECT_EQ(opaque, 1);
-    EXPECT_GT(green, 0.1);
 }
 
 TEST(RacerPictures, AnOpaqueOneIsOpaqueEvenWhereNothingWasDrawn)

@@ -66,12 +66,20 @@ void Load(int number)
     requested = number;
 }
 
+Event<>& OnLoading()
+{
+    static Event<> event;
+    return event;
+}
+
 bool LoadRequested()
 {
     if (!requested)
         return false;
     const int number = *std::exchange(requested, std::nullopt);
     const auto path = PathsByNumber().find(number);
+    if (path != PathsByNumber().end())
+        OnLoading()();
     const SceneObject* scene = path == PathsByNumber().end() ? nullptr : Resources::LoadTemplate(path->second);
     if (!scene) {
         Log::Error("[Scene] there is no scene {}", number);

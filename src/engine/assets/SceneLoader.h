@@ -16,6 +16,8 @@ int Current();
 int LoadedAt();
 /// Replaces the scene at the start of the next frame. Of several requests in one frame the last holds.
 void Load(int number);
+/// Called as a requested scene begins to load, before its content is read.
+Event<>& OnLoading();
 
 /// For the frame loop: carries out a requested load, and says whether there was one.
 bool LoadRequested();

@@ -2,6 +2,8 @@
 
 #include "engine/base/Event.h"
 
+#include <string>
+
 inline namespace Engine {
 
 /// The running program. Its name, version and id are in "BuildSettings.h".
@@ -20,6 +22,10 @@ bool IsQuitRequested();
 
 int TargetFrameRate();
 void SetTargetFrameRate(int framesPerSecond);
+
+/// The linker's identity of the running program, in hex: it differs between any two builds of different code. Empty
+/// when the program carries none.
+const std::string& BuildId();
 
 } // namespace Application
 } // namespace Engine

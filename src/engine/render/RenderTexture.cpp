@@ -76,7 +76,27 @@ Pixels RenderTexture::Read() const
     return pixels;
 }
 
+std::vector<std::uint16_t> RenderTexture::ReadPacked() const
+{
+    std::vector<std::uint8_t> rgba(static_cast<std::size_t>(size.x) * size.y * Pixels::Channels);
+    EndDrawing();
+    Gl::ReadPixels(size, rgba.data());
+    Graphics::SetTarget(Graphics::Target());
+    return Gl::PackOpaqueExactly(rgba.size() / Pixels::Channels, rgba.data());
+}
+
+void RenderTexture::WritePacked(const std::vector<std::uint16_t>& pixels)
+{
+    if (pixels.size() == static_cast<std::size_t>(size.x) * size.y)
+        OnDevice().WritePacked(pixels.data());
+}
+
 void RenderTexture::Discard()
+{
+    Forget();
+}
+
+void RenderTexture::Forget() const
 {
     surface = {};
     image = {};
@@ -84,6 +104,7 @@ void RenderTexture::Discard()
 
 void RenderTexture::BeginDrawing() const
 {
+    MarkUsed();
     OnDevice();
     surface.BindForDrawing();
 }

@@ -1,8 +1,10 @@
 #include "engine/render/Texture.h"
 
 #include "engine/assets/Resources.h"
+#include "engine/assets/SceneLoader.h"
 #include "engine/scene/Time.h"
 
+#include <algorithm>
 #include <unordered_set>
 
 inline namespace Engine {
@@ -23,10 +25,24 @@ Shared<Sprite> LoadSprite(const std::string& path)
     return Sprite::Create(texture);
 }
 
-/// The textures on the device that can read their pixels from their file again.
-std::unordered_set<const Texture*> releasable;
+/// How long a texture goes unused before it may be forgotten: about ten seconds, or since the scene was loaded. A scene
+/// uses its own textures as it warms up, so what the scenes before it left behind goes first, and a race forgets none
+/// of its own that it draws now and then.
+constexpr int IdleFrames = 600;
+/// Past this the device forgets what it may. A race uses about 35 MiB of textures, home with the car pictures about 55.
+constexpr std::size_t DefaultBudget = std::size_t{40} << 20;
+
+std::size_t budget = DefaultBudget;
+/// The textures that may be forgotten: those that read their file again, and those that said how to remake them.
+std::unordered_set<const Texture*> forgettable;
 
 HALVIK_RESOURCE_LOADER(Texture, Texture::FromFile)
+
+/// A new scene uses none of the last one's textures yet: what passes the budget goes before its content is read.
+[[maybe_unused]] const bool forgetsAsScenesLoad = [] {
+    Scene::OnLoading().Add([] { Texture::MakeRoomForAScene(); });
+    return true;
+}();
 HALVIK_RESOURCE_LOADER(Sprite, LoadSprite)
 
 } // namespace
@@ -93,7 +109,8 @@ void Texture::Write(Vec2i corner, const Pixels& pixels)
         decoded = Texture::Read();
         encoded = {};
         file = {};
-        releasable.erase(this);
+        if (!remake)
+            forgettable.erase(this);
     }
     decoded.Paste(corner, pixels);
     // An opaque picture went to the device without its alpha.
@@ -140,35 +157,83 @@ bool Texture::ReadFile(const std::string& path)
 
 Texture::~Texture()
 {
-    releasable.erase(this);
+    forgettable.erase(this);
 }
 
 void Texture::Bind(int unit) const
 {
-    lastDrawn = Time::FrameCount();
+    MarkUsed();
     OnDevice().Bind(unit, sampling);
 }
 
-void Texture::ReleaseUndrawnSince(int frame, bool onlyInterface)
+void Texture::MarkUsed() const
 {
-    std::erase_if(releasable, [=](const Texture* texture) {
-        if (texture->lastDrawn >= frame || (onlyInterface && !texture->isInterface))
-            return false;
-        texture->image = {};
-        return true;
-    });
+    lastUsed = Time::FrameCount();
+}
+
+void Texture::MayForget(std::function<void()> remake)
+{
+    this->remake = std::move(remake);
+    forgettable.insert(this);
+}
+
+void Texture::SetDeviceBudget(std::size_t bytes)
+{
+    budget = bytes;
+}
+
+std::size_t Texture::DeviceBudget()
+{
+    return budget;
+}
+
+std::size_t Texture::BytesOnDevice()
+{
+    return Gl::Image::BytesOnDevice();
+}
+
+void Texture::MakeRoom(std::size_t bytes)
+{
+    MakeRoom(bytes, std::max(Time::FrameCount() - IdleFrames, Scene::LoadedAt()));
+}
+
+void Texture::MakeRoom(std::size_t bytes, int idleBefore)
+{
+    if (BytesOnDevice() + bytes <= budget)
+        return;
+    std::vector<const Texture*> idle;
+    for (const Texture* texture : forgettable)
+        if (texture->image && texture->lastUsed < idleBefore)
+            idle.push_back(texture);
+    std::ranges::sort(idle, {}, &Texture::lastUsed);
+    for (const Texture* texture : idle) {
+        if (BytesOnDevice() + bytes <= budget)
+            return;
+        texture->Forget();
+    }
+}
+
+void Texture::MakeRoomForAScene()
+{
+    MakeRoom(0, Time::FrameCount() + 1);
 }
 
 Gl::Image& Texture::OnDevice() const
 {
-    if (!image) {
-        Upload();
-        if (!file.empty()) {
-            std::string{}.swap(encoded);
-            if (decoded.rgba.empty() && typeid(*this) == typeid(Texture))
-                releasable.insert(this);
-        }
+    if (image)
+        return image;
+    MakeRoom(Gl::Image::BytesOf(Gl::Image::Shape::Flat, size,
+                                isOpaque ? Gl::Image::Format::Opaque16 : Gl::Image::Format::Rgba));
+    MarkUsed();
+    Upload();
+    if (!file.empty()) {
+        std::string{}.swap(encoded);
+        if (decoded.rgba.empty() && typeid(*this) == typeid(Texture))
+            forgettable.insert(this);
     }
+    // Filled in place, so the image is there for the remake to write into.
+    if (const bool isAgain = std::exchange(wasOnDevice, true); remake && isAgain)
+        remake();
     return image;
 }
 
@@ -184,7 +249,6 @@ Shared<Sprite> Sprite::Create(Shared<Texture> texture)
     if (texture) {
         sprite->SetName(texture->Name());
         texture->MarkAsCutOut();
-        texture->isInterface = true;
     }
     sprite->texture = std::move(texture);
     return sprite;

@@ -4,6 +4,8 @@
 #include "engine/render/Pixels.h"
 #include "engine/render/gl/Surface.h"
 
+#include <functional>
+
 inline namespace Engine {
 
 /// A picture that shaders sample. It goes to the graphics device on first use, so all of this also works headless.
@@ -44,9 +46,20 @@ public:
 
     /// For the renderer, while Graphics is open.
     void Bind(int unit) const;
-    /// The device forgets the pictures loaded from files that have not been drawn since that frame, or only the
-    /// interface's; one drawn again is read from its file anew.
-    static void ReleaseUndrawnSince(int frame, bool onlyInterface = false);
+
+    /// Lets the device forget the pixels, and says how to make them again: called whenever the texture is back on the
+    /// device, blank, after it was forgotten or its context closed, `remake` fills it (at once or over the next
+    /// frames). A texture loaded from a file may be
+    /// forgotten without this, as it reads its file again.
+    void MayForget(std::function<void()> remake);
+    /// The share of the device that textures may take. Past it, each new one first makes room by letting go of the
+    /// ones that may be forgotten and have not been used for a while, the longest unused first.
+    static void SetDeviceBudget(std::size_t bytes);
+    static std::size_t DeviceBudget();
+    /// What the textures of the open context take on the device.
+    static std::size_t BytesOnDevice();
+    /// As a scene loads, anything that may be forgotten goes, the longest unused first, until the budget holds.
+    static void MakeRoomForAScene();
 
     Texture() = default;
     Texture(const Texture&) = delete;
@@ -57,6 +70,9 @@ protected:
     bool ReadFile(const std::string& path);
     Gl::Image& OnDevice() const;
     virtual void Upload() const;
+    /// What the device holds of it goes.
+    virtual void Forget() const { image = {}; }
+    void MarkUsed() const;
 
     Vec2i size;
     mutable Gl::Image image;
@@ -71,10 +87,15 @@ private:
     bool isCutOut = false;
     bool isOpaque = false;
     bool isOnlyOnDevice = false;
-    mutable int lastDrawn = 0;
-    bool isInterface = false;
+    /// The last frame that drew it or drew into it.
+    mutable int lastUsed = 0;
+    std::function<void()> remake;
+    /// Whether an upload is making it again rather than for the first time.
+    mutable bool wasOnDevice = false;
 
-    friend struct Sprite;
+    static void MakeRoom(std::size_t bytes);
+    /// Forgets what may be forgotten and was last used before that frame.
+    static void MakeRoom(std::size_t bytes, int idleBefore);
 };
 
 /// A texture that cameras and Graphics::Blit draw into. Shaders see its colour premultiplied by its alpha.
@@ -97,6 +118,10 @@ public:
     /// Gives its memory on the device back, as a closing context would.
     void Discard();
     Pixels Read() const override;
+    /// An opaque one's pixels as the device holds them, five, six and five bits each from the bottom row, which
+    /// WritePacked puts back exactly.
+    std::vector<std::uint16_t> ReadPacked() const;
+    void WritePacked(const std::vector<std::uint16_t>& pixels);
 
     // For the renderer, while Graphics is open.
     void BeginDrawing() const;
@@ -105,6 +130,7 @@ public:
 
 private:
     void Upload() const override;
+    void Forget() const override;
 
     Depth depth = Depth::None;
     Gl::Image::Format format = Gl::Image::Format::Rgba;

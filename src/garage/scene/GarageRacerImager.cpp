@@ -11,6 +11,7 @@
 #include "engine/render/Graphics.h"
 #include "engine/render/Material.h"
 #include "engine/render/Shader.h"
+#include "garage/scene/RacerPictureFiles.h"
 #include "race/car/RacerModels.h"
 #include "race/car/RacerPresenter.h"
 #include "race/car/RacerTransform.h"
@@ -33,12 +34,22 @@ struct CacheInfo {
     int racerId = 0;
     Vec2i size;
     Shared<Sprite> sprite;
-    /// The sprite's texture, and the look that it shows, to take it again with.
+    /// The sprite's texture, and the look that it shows, to fill it again with.
     Shared<RenderTexture> picture;
     RacerCustomData custom;
 };
 
-std::vector<CacheInfo> cache;
+/// The opaque pictures taken in this run. Owned by the imager's static interface and touched on the main thread
+/// alone; it lives as long as the process and is never reset, only trimmed by RemoveImage.
+struct PictureCache {
+    std::vector<CacheInfo> entries;
+    /// While a picture is filled on purpose, the device's own call to fill it again has nothing to do.
+    bool isFilling = false;
+    /// How many opaque pictures were photographed rather than read from their files.
+    std::size_t shotsTaken = 0;
+};
+
+PictureCache cache;
 
 Vec2i PixelSize(float width, float height)
 {
@@ -47,7 +58,7 @@ Vec2i PixelSize(float width, float height)
 
 void RemoveImage(int racerId, std::string_view tag)
 {
-    std::erase_if(cache, [&](const CacheInfo& entry) { return entry.racerId == racerId && entry.tag == tag; });
+    std::erase_if(cache.entries, [&](const CacheInfo& entry) { return entry.racerId == racerId && entry.tag == tag; });
     const std::string folder = Folders::Current().data + "/images/racers/", prefix = fmt::format("{}{}", racerId, tag);
     Files::MakeFolder(folder);
     for (const std::string& name : Files::List(folder))
@@ -86,10 +97,24 @@ void Develop(const Shared<RenderTexture>& photo, const Shared<RenderTexture>& pi
     Graphics::SetTarget(previous);
 }
 
-Task DevelopAtEndOfFrame(Shared<RenderTexture> photo, Shared<RenderTexture> picture)
+/// Keeps what was developed for a later launch. Read back a few frames later, the picture is long drawn and the read
+/// waits for nothing.
+Task Keep(int racerId, RacerCustomData custom, std::weak_ptr<RenderTexture> developed)
+{
+    constexpr int FramesToWait = 3;
+    for (int frame = 0; frame < FramesToWait; ++frame)
+        co_await NextFrame();
+    const Shared<RenderTexture> picture = developed.lock();
+    if (picture && picture->IsOnDevice() && Graphics::IsOpen())
+        RacerPictureFiles::Write(racerId, custom, picture->Size(), picture->ReadPacked());
+}
+
+Task DevelopAtEndOfFrame(Shared<RenderTexture> photo, Shared<RenderTexture> picture, int racerId,
+                         RacerCustomData custom)
 {
     co_await EndOfFrame();
     Develop(photo, picture);
+    Tasks::Start(Keep(racerId, std::move(custom), picture));
 }
 
 } // namespace
@@ -104,20 +129,46 @@ Shared<Sprite> GarageRacerImager::GetImageOpaque(int racerId, const RacerCustomD
 Shared<Sprite> GarageRacerImager::GetImageOpaque(int racerId, const RacerCustomData& custom, Vec2i size,
                                                  Development development)
 {
-    for (const CacheInfo& entry : cache)
+    for (const CacheInfo& entry : cache.entries)
         if (entry.tag == OpaqueTag && entry.racerId == racerId && entry.size == size) {
             if (Graphics::IsOpen() && !entry.picture->IsOnDevice())
-                Photograph({.racerId = racerId,
-                            .custom = entry.custom,
-                            .size = size,
-                            .picture = entry.picture,
-                            .development = development});
+                Fill({.racerId = racerId,
+                      .custom = entry.custom,
+                      .size = size,
+                      .picture = entry.picture,
+                      .development = development});
             return entry.sprite;
         }
     const Shared<RenderTexture> picture = RenderTexture::CreateOpaque(size);
-    Photograph({.racerId = racerId, .custom = custom, .size = size, .picture = picture, .development = development});
-    cache.push_back({OpaqueTag, racerId, size, Sprite::Create(picture), picture, custom});
-    return cache.back().sprite;
+    Fill({.racerId = racerId, .custom = custom, .size = size, .picture = picture, .development = development});
+    picture->MayForget([racerId, custom, size, weak = std::weak_ptr{picture}] {
+        if (cache.isFilling)
+            return;
+        if (const auto kept = RacerPictureFiles::Read(racerId, custom, size))
+            weak.lock()->WritePacked(*kept);
+        else
+            // Drawn while the device had forgotten it: taken after that frame's drawing, not in the middle of it.
+            Tasks::Start(TakeLater(racerId, custom, size, weak));
+    });
+    cache.entries.push_back({OpaqueTag, racerId, size, Sprite::Create(picture), picture, custom});
+    return cache.entries.back().sprite;
+}
+
+void GarageRacerImager::Fill(const Shot& shot)
+{
+    cache.isFilling = true;
+    const std::unique_ptr<bool, void (*)(bool*)> done{&cache.isFilling, [](bool* isFilling) { *isFilling = false; }};
+    if (const auto kept = RacerPictureFiles::Read(shot.racerId, shot.custom, shot.size))
+        shot.picture->WritePacked(*kept);
+    else
+        Photograph(shot);
+}
+
+Task GarageRacerImager::TakeLater(int racerId, RacerCustomData custom, Vec2i size, std::weak_ptr<RenderTexture> picture)
+{
+    co_await EndOfFrame();
+    if (const Shared<RenderTexture> kept = picture.lock(); kept && Graphics::IsOpen())
+        RunLogged([&] { Fill({.racerId = racerId, .custom = custom, .size = size, .picture = kept}); });
 }
 
 Shared<Sprite> GarageRacerImager::GetImageTransparent(int racerId, const RacerCustomData& custom, float width,
@@ -152,45 +203,28 @@ void GarageRacerImager::LoadCache(Action next)
 Task GarageRacerImager::CacheThumbnails(Action next)
 {
     for (const auto& config : RacerFactory::Racer::All()) {
+        bool isTaken = false;
         const bool isCached = RunLogged([&] {
             Log::Info("Checking racer {}", config->Name());
             const auto owned = Profile::Racers::GetById(config->Id());
+            const std::size_t shots = cache.shotsTaken;
             // Nothing shows the thumbnails before the pass is over.
             GetImageOpaque(config->Id(), owned ? owned->Custom() : config->DefaultRacerCustom(),
                            PixelSize(ThumbnailSize.x, ThumbnailSize.y), Development::AtEndOfFrame);
+            isTaken = cache.shotsTaken != shots;
         });
         // Kept, the models of the whole catalogue would stay in memory for good, where most are wanted again only in
         // a race or in the showroom, which read them anew in a few milliseconds.
-        Resources::ForgetTemplate(std::string{RacerFactory::Path::racers} + config->FileName());
+        if (isTaken || !isCached)
+            Resources::ForgetTemplate(std::string{RacerFactory::Path::racers} + config->FileName());
         if (!isCached)
             break;
-        co_await RealSeconds(PauseBetweenRacers);
+        // A picture read from its file costs no render to spread out.
+        if (isTaken)
+            co_await RealSeconds(PauseBetweenRacers);
     }
     Resources::ReleaseUnused();
     CoreEx::SafeInvoke(next);
-}
-
-void GarageRacerImager::SetCacheAside()
-{
-    for (const CacheInfo& entry : cache)
-        entry.picture->Discard();
-}
-
-void GarageRacerImager::RetakeCache()
-{
-    Tasks::Start(RetakeLostPictures());
-}
-
-Task GarageRacerImager::RetakeLostPictures()
-{
-    for (std::size_t index = 0; index < cache.size(); ++index) {
-        // Indexed, as the cache may change between frames.
-        const CacheInfo& entry = cache[index];
-        if (!Graphics::IsOpen() || entry.picture->IsOnDevice())
-            continue;
-        RunLogged([&] { GetImageOpaque(entry.racerId, entry.custom, entry.size, Development::AtEndOfFrame); });
-        co_await RealSeconds(PauseBetweenRacers);
-    }
 }
 
 Shared<Texture> GarageRacerImager::Photograph(const Shot& shot)
@@ -240,9 +274,12 @@ Shared<Texture> GarageRacerImager::Expose(const Shot& shot)
         Develop(photo, picture, false);
         return picture;
     }
-    if (shot.development == Development::AtEndOfFrame)
-        Tasks::Start(DevelopAtEndOfFrame(photo, shot.picture));
-    else
+    ++cache.shotsTaken;
+    if (shot.development == Development::AtEndOfFrame) {
+        Tasks::Start(DevelopAtEndOfFrame(photo, shot.picture, shot.racerId, shot.custom));
+    } else {
         Develop(photo, shot.picture);
+        Tasks::Start(Keep(shot.racerId, shot.custom, shot.picture));
+    }
     return shot.picture;
 }

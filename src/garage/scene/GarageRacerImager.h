@@ -12,9 +12,11 @@ class RacerPresenter;
 /// Photographs racers for lists and popups. Each picture is taken by a copy of an imager template, far above the scene,
 /// that lives only for the shot. Sizes are interface units; a picture has twice as many pixels each way.
 ///
-/// Every picture stays on the graphics device, where it was developed, and has no copy in memory; an opaque one cached
-/// under a context that has closed since is taken again when it is next asked for. A transparent one holds its colour
-/// as the interface blends it, not premultiplied, so it is for drawing and not for reading back.
+/// Every picture stays on the graphics device, where it was developed, and has no copy in memory. An opaque one is also
+/// kept in the cache folder (see RacerPictureFiles), which a later launch reads instead of taking it again; the device
+/// may forget it while nothing draws it, and it is read again from its file when next drawn or asked for, or taken
+/// again should the file be gone. A transparent one holds its colour as the interface blends it, not premultiplied, so
+/// it is for drawing and not for reading back.
 class GarageRacerImager final : public Component {
 public:
     /// The size of the pictures that LoadCache prepares.
@@ -30,12 +32,9 @@ public:
     static void RemoveImageOpaque(int racerId);
     static void RemoveImageTransparent(int racerId);
 
-    /// Takes every racer's thumbnail over the next frames, then calls `next`, also after a failure.
+    /// Takes every racer's thumbnail over the next frames, or reads it from its file, then calls `next`, also after a
+    /// failure.
     static void LoadCache(Action next);
-    /// The cached pictures leave the device, as nothing shows them while a race runs.
-    static void SetCacheAside();
-    /// Takes again, over the next frames, the cached pictures that are no longer on the device.
-    static void RetakeCache();
 
 private:
     /// When an opaque shot is copied into its picture. The copy waits until the device has drawn the shot, which by the
@@ -57,8 +56,10 @@ private:
 
     static Shared<Sprite> GetImageOpaque(int racerId, const RacerCustomData& custom, Vec2i size,
                                          Development development);
+    /// Fills an opaque picture from its file, or else takes it.
+    static void Fill(const Shot& shot);
+    static Task TakeLater(int racerId, RacerCustomData custom, Vec2i size, std::weak_ptr<RenderTexture> picture);
     static Task CacheThumbnails(Action next);
-    static Task RetakeLostPictures();
     static Shared<Texture> Photograph(const Shot& shot);
     Shared<Texture> TakeAShot(const Shot& shot);
     void PoseRacer(const Shot& shot);

@@ -4,7 +4,6 @@
 #include "engine/assets/SceneLoader.h"
 #include "engine/base/Types.h"
 #include "engine/render/Graphics.h"
-#include "engine/render/Texture.h"
 #include "engine/scene/Time.h"
 #include "race/RaceInfo.h"
 #include "race/world/MapSky.h"
@@ -19,24 +18,19 @@ namespace {
 constexpr int HomeScene = 1;
 constexpr int FirstRaceScene = 2;
 
-Ref<GameMap> current;
-/// The sky of the last load; null when that map has none.
-Shared<MapSky> sky;
+/// What the loader knows of the map in play. Owned by GameMap's static interface and touched on the main thread alone:
+/// each load resets both, and the map's Start sets `current` once its scene runs.
+struct LoadedMap {
+    Ref<GameMap> current;
+    /// The sky of the last load; null when that map has none.
+    Shared<MapSky> sky;
+};
 
-/// The screens that led to a race are not seen while it runs, and their pictures are large.
-Task ReleaseScreensLeftBehind()
-{
-    constexpr float UnseenSeconds = 1;
-    while (true) {
-        const int since = Time::FrameCount();
-        co_await RealSeconds(UnseenSeconds);
-        Texture::ReleaseUndrawnSince(since, true);
-    }
-}
+LoadedMap loaded;
 
 Task CallWhenStarted(Action callback)
 {
-    co_await Until([] { return current.Get() != nullptr; });
+    co_await Until([] { return loaded.current.Get() != nullptr; });
     co_await NextFrame();
     Graphics::WarmUp();
     if (callback)
@@ -53,13 +47,13 @@ float SunHeading(float seconds)
 
 Ref<GameMap> GameMap::Current()
 {
-    return current;
+    return loaded.current;
 }
 
 void GameMap::LoadMapAsync(int mapId, int skyId, Action callback)
 {
-    current = nullptr;
-    sky = GlobalFactory::Skys::Load(mapId, skyId);
+    loaded.current = nullptr;
+    loaded.sky = GlobalFactory::Skys::Load(mapId, skyId);
     Scene::Load(Clamp(mapId + FirstRaceScene, HomeScene, Scene::Count() - 1));
     Tasks::Start(CallWhenStarted(std::move(callback)));
 }
@@ -90,14 +84,12 @@ void GameMap::SetRoadScrews() const
 Task GameMap::Start()
 {
     constexpr float SunStep = 0.1f;
-    current = this;
+    loaded.current = this;
     // The last race may have ended in a tunnel.
     WeatherDrop::Activated = true;
     TunnelShelter::Reset();
     ApplySky();
     SetRoadScrews();
-    if (Scene::Current() != HomeScene)
-        StartTask(ReleaseScreensLeftBehind());
     while (sunControling) {
         sunRotation.y = SunHeading(Time::Unscaled());
         sunSource->Owner().SetRotation(Euler(sunRotation));
@@ -107,7 +99,7 @@ Task GameMap::Start()
 
 void GameMap::ApplySky()
 {
-    if (sky) {
+    if (const Shared<MapSky>& sky = loaded.sky) {
         sunRotation = sky->sunDirection;
         RaceInfo::specs.nightMode = sky->isNight;
         sky->Perform(this);

@@ -94,39 +94,71 @@ TEST_F(RenderAssets, APictureLetsItsFileGoOnceOnTheDeviceAndReadsItAgainWhenItsP
     EXPECT_EQ(Resources::FilesRead(), read + 3);
 }
 
-TEST_F(RenderAssets, PicturesNotDrawnSinceAFrameLeaveTheDeviceAndComeBackFromTheirFiles)
+TEST_F(RenderAssets, PastTheBudgetTheLongestUnusedThatMayBeForgottenLeaveTheDeviceAndAreMadeAgainWhenDrawn)
 {
-    Put("Sky.png", Pixels::Filled({2, 1}, Color::Blue).EncodePng());
-    Put("Icon.png", Pixels::Filled({1, 1}, Color::Red).EncodePng());
-    Put("Patch.png", Pixels::Filled({1, 1}, Color::Green).EncodePng());
-    const auto sky = Resources::Load<Texture>("Sky");
-    const auto icon = Resources::Load<Sprite>("Icon")->texture;
+    constexpr Vec2i Side{16, 16};
+    // What one such picture takes with its mipmaps.
+    constexpr std::size_t Bytes = 16 * 16 * 4 * 4 / 3;
+    for (const char* name : {"Oldest.png", "Older.png", "Recent.png", "Next.png", "Patch.png"})
+        Put(name, Pixels::Filled(Side, Color::Blue).EncodePng());
+    const auto oldest = Resources::Load<Texture>("Oldest"), older = Resources::Load<Texture>("Older"),
+               recent = Resources::Load<Texture>("Recent"), next = Resources::Load<Texture>("Next");
+    // Written, it no longer reads its file; made in memory, it says how it is made again.
     const auto patch = Resources::Load<Texture>("Patch");
+    const Shared<Texture> made = Texture::Create(Pixels::Filled(Side, Color::Red));
+    made->SetSampling(Texture::Filter::Mipmapped, Texture::Wrap::Clamp);
+    int remade = 0;
+    made->MayForget([&] { ++remade; });
     Open();
-    for (const auto& texture : {sky, icon, patch})
-        texture->Bind(0);
+    const auto idle = [] {
+        for (int frame = 0; frame <= 600; ++frame)
+            Time::BeginFrame();
+    };
+    patch->Bind(0);
     patch->Write({0, 0}, Pixels::Filled({1, 1}, Color::White));
-    Time::BeginFrame();
-    const int frame = Time::FrameCount();
-    sky->Bind(0);
+    idle();
+    for (const auto& texture : {oldest, made, older}) {
+        texture->Bind(0);
+        idle();
+    }
+    recent->Bind(0);
+    const std::size_t used = Texture::BytesOnDevice();
+    ASSERT_GE(used, 5 * Bytes);
     const int read = Resources::FilesRead();
 
-    // Only the interface's, and only those not drawn since.
-    Texture::ReleaseUndrawnSince(frame, true);
-    sky->Bind(0);
+    // Room for one more only once two have gone: the oldest, then the one made in memory; the recent one stays.
+    Texture::SetDeviceBudget(used - Bytes);
+    next->Bind(0);
+    EXPECT_LE(Texture::BytesOnDevice(), used - Bytes);
+    EXPECT_EQ(remade, 0);
+    for (const auto& texture : {older, recent, patch})
+        texture->Bind(0);
     EXPECT_EQ(Resources::FilesRead(), read);
-    icon->Bind(0);
-    EXPECT_EQ(Resources::FilesRead(), read + 1);
-
-    // All of them; a picture that was written is no longer its file's, and stays.
-    Time::BeginFrame();
-    Texture::ReleaseUndrawnSince(Time::FrameCount());
-    patch->Bind(0);
-    EXPECT_EQ(Resources::FilesRead(), read + 1);
     EXPECT_EQ(patch->Read().At({0, 0}), Color::White);
-    sky->Bind(0);
-    icon->Bind(0);
-    EXPECT_EQ(Resources::FilesRead(), read + 3);
+
+    Texture::SetDeviceBudget(used * 2);
+    oldest->Bind(0);
+    made->Bind(0);
+    EXPECT_EQ(Resources::FilesRead(), read + 1);
+    EXPECT_EQ(remade, 1);
+    EXPECT_EQ(oldest->Read().At({0, 0}), Color::Blue);
+
+    // Within the budget, nothing goes however long unused.
+    idle();
+    Put("Last.png", Pixels::Filled(Side, Color::Blue).EncodePng());
+    Resources::Load<Texture>("Last")->Bind(0);
+    const int readBefore = Resources::FilesRead();
+    older->Bind(0);
+    EXPECT_EQ(Resources::FilesRead(), readBefore);
+
+    // As a scene loads, even what was just drawn may go; what cannot be made again stays.
+    Texture::SetDeviceBudget(0);
+    Texture::MakeRoomForAScene();
+    Texture::SetDeviceBudget(used * 2);
+    older->Bind(0);
+    patch->Bind(0);
+    EXPECT_EQ(Resources::FilesRead(), readBefore + 1);
+    EXPECT_EQ(patch->Read().At({0, 0}), Color::White);
 }
 
 TEST(OpaquePictures, TakeSixteenBitsAPixelInTheirPlacesAndKeepTheirColoursOnAverage)

@@ -53,7 +53,6 @@ void DrawUnseen(RenderTexture::Depth depth, Drawing draw)
 void WarmUp()
 {
     DrawUnseen(RenderTexture::Depth::Buffer, WarmUpScene);
-    Texture::ReleaseUndrawnSince(Scene::LoadedAt());
 }
 
 void WarmUp(const Material& material, int pass)

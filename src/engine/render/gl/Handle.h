@@ -27,6 +27,8 @@ public:
     static int Count(Kind kind) { return counts[static_cast<int>(kind)]; }
     /// Empties every handle.
     static void AbandonAll();
+    /// Grows whenever the handles are emptied.
+    static int Era() { return currentEra; }
 
 private:
     inline static int currentEra = 0;

@@ -21,7 +21,34 @@ GLint ShrinkingFilter(Sampling sampling)
     return Capable().isSoftware ? GL_LINEAR_MIPMAP_NEAREST : GL_LINEAR_MIPMAP_LINEAR;
 }
 
+/// The bytes of the images made under the open context; those of a closed one went with it.
+std::size_t& CountedBytes()
+{
+    static int era = Handle::Era();
+    static std::size_t bytes = 0;
+    if (era != Handle::Era()) {
+        era = Handle::Era();
+        bytes = 0;
+    }
+    return bytes;
+}
+
 } // namespace
+
+std::vector<std::uint16_t> PackOpaqueExactly(std::size_t count, const std::uint8_t* rgba)
+{
+    const auto reduce = [](int value, int bits) {
+        const int levels = (1 << bits) - 1;
+        return (value * levels + 255 / 2) / 255;
+    };
+    std::vector<std::uint16_t> pixels(count);
+    for (std::size_t index = 0; index < count; ++index) {
+        const std::uint8_t* pixel = rgba + index * 4;
+        pixels[index] =
+            static_cast<std::uint16_t>(reduce(pixel[0], 5) << 11 | reduce(pixel[1], 6) << 5 | reduce(pixel[2], 5));
+    }
+    return pixels;
+}
 
 std::vector<std::uint16_t> PackOpaque(Vec2i corner, Vec2i extent, const std::uint8_t* rgba)
 {
@@ -50,16 +77,17 @@ Image::Image(Shape shape, Vec2i size, const std::uint8_t* rgba, Format format)
       size{size},
       format{format}
 {
-    const auto upload = [&](GLenum part, const std::uint8_t* bytes) {
+    const auto upload = [&](GLenum part, const std::uint8_t* data) {
         if (format == Format::Rgba) {
-            glTexImage2D(part, 0, GL_RGBA8, size.x, size.y, 0, GL_RGBA, GL_UNSIGNED_BYTE, bytes);
+            glTexImage2D(part, 0, GL_RGBA8, size.x, size.y, 0, GL_RGBA, GL_UNSIGNED_BYTE, data);
             return;
         }
-        const std::vector<std::uint16_t> pixels = bytes ? PackOpaque({}, size, bytes) : std::vector<std::uint16_t>{};
+        const std::vector<std::uint16_t> pixels = data ? PackOpaque({}, size, data) : std::vector<std::uint16_t>{};
         glTexImage2D(part, 0, GL_RGB565, size.x, size.y, 0, GL_RGB, GL_UNSIGNED_SHORT_5_6_5,
-                     bytes ? pixels.data() : nullptr);
+                     data ? pixels.data() : nullptr);
     };
     EditTexture(target, Name());
+    Count(BytesOf(shape, size, format));
     if (shape == Shape::Flat) {
         upload(GL_TEXTURE_2D, rgba);
         return;
@@ -67,6 +95,65 @@ Image::Image(Shape shape, Vec2i size, const std::uint8_t* rgba, Format format)
     const std::ptrdiff_t faceBytes = std::ptrdiff_t{4} * size.x * size.y;
     for (int face = 0; face < CubeFaces; ++face)
         upload(GL_TEXTURE_CUBE_MAP_POSITIVE_X + face, rgba ? rgba + face * faceBytes : nullptr);
+}
+
+Image::Image(Image&& other) noexcept
+    : handle{std::move(other.handle)},
+      target{other.target},
+      size{other.size},
+      format{other.format},
+      sampling{other.sampling},
+      hasFreshMipmaps{other.hasFreshMipmaps},
+      hasMipmaps{other.hasMipmaps},
+      bytes{std::exchange(other.bytes, 0)}
+{
+}
+
+Image& Image::operator=(Image&& other) noexcept
+{
+    if (this == &other)
+        return *this;
+    Uncount();
+    // The old handle goes to the other, which no longer counts it.
+    handle = std::move(other.handle);
+    target = other.target;
+    size = other.size;
+    format = other.format;
+    sampling = other.sampling;
+    hasFreshMipmaps = other.hasFreshMipmaps;
+    hasMipmaps = other.hasMipmaps;
+    bytes = std::exchange(other.bytes, 0);
+    return *this;
+}
+
+Image::~Image()
+{
+    Uncount();
+}
+
+std::size_t Image::BytesOnDevice()
+{
+    return CountedBytes();
+}
+
+std::size_t Image::BytesOf(Shape shape, Vec2i size, Format format)
+{
+    const std::size_t pixelBytes = format == Format::Rgba ? 4 : 2;
+    const std::size_t faces = shape == Shape::Cube ? CubeFaces : 1;
+    return faces * pixelBytes * static_cast<std::size_t>(size.x) * static_cast<std::size_t>(size.y);
+}
+
+void Image::Count(std::size_t added)
+{
+    bytes += added;
+    CountedBytes() += added;
+}
+
+void Image::Uncount()
+{
+    if (handle)
+        CountedBytes() -= bytes;
+    bytes = 0;
 }
 
 void Image::Write(Vec2i corner, Vec2i extent, const std::uint8_t* rgba)
@@ -77,6 +164,13 @@ void Image::Write(Vec2i corner, Vec2i extent, const std::uint8_t* rgba)
     else
         glTexSubImage2D(target, 0, corner.x, corner.y, extent.x, extent.y, GL_RGB, GL_UNSIGNED_SHORT_5_6_5,
                         PackOpaque(corner, extent, rgba).data());
+    Touch();
+}
+
+void Image::WritePacked(const std::uint16_t* pixels)
+{
+    EditTexture(target, Name());
+    glTexSubImage2D(target, 0, 0, 0, size.x, size.y, GL_RGB, GL_UNSIGNED_SHORT_5_6_5, pixels);
     Touch();
 }
 
@@ -94,6 +188,9 @@ void Image::Bind(int unit, Sampling wanted)
     if (wanted.hasMipmaps && !std::exchange(hasFreshMipmaps, true)) {
         EditTexture(target, Name());
         glGenerateMipmap(target);
+        // A chain of halves adds a third.
+        if (!std::exchange(hasMipmaps, true))
+            Count(bytes / 3);
     }
     BindTexture(unit, target, Name());
 }

@@ -22,6 +22,8 @@ struct Sampling {
 /// Five, six and five bits of red, green and blue from RGBA bytes, with an ordered dither that keeps gradients free of
 /// bands; the pattern is that of the whole picture, from the corner of the part given.
 std::vector<std::uint16_t> PackOpaque(Vec2i corner, Vec2i extent, const std::uint8_t* rgba);
+/// The same without the dither: RGBA bytes read from a 16-bit image give back its pixels exactly.
+std::vector<std::uint16_t> PackOpaqueExactly(std::size_t count, const std::uint8_t* rgba);
 
 /// A texture on the device, flat or a cube, given RGBA bytes.
 class Image {
@@ -33,11 +35,23 @@ public:
     Image() = default;
     /// A cube's faces follow each other in the bytes. Without bytes the content is undefined.
     Image(Shape shape, Vec2i size, const std::uint8_t* rgba, Format format = Format::Rgba);
+    Image(Image&& other) noexcept;
+    Image& operator=(Image&& other) noexcept;
+    ~Image();
+    Image(const Image&) = delete;
+    Image& operator=(const Image&) = delete;
+
+    /// The bytes that the images of the open context take on the device, mipmaps included.
+    static std::size_t BytesOnDevice();
+    /// What an image of that size and format takes, before mipmaps.
+    static std::size_t BytesOf(Shape shape, Vec2i size, Format format);
 
     explicit operator bool() const { return static_cast<bool>(handle); }
     unsigned Name() const { return handle.Name(); }
 
     void Write(Vec2i corner, Vec2i extent, const std::uint8_t* rgba);
+    /// Overwrites an opaque image whole with pixels already of five, six and five bits.
+    void WritePacked(const std::uint16_t* pixels);
     /// Fills one face of a cube from the bound target.
     void CopyFace(int face);
     /// The content changed from outside, so the mipmaps are stale.
@@ -46,6 +60,8 @@ public:
 
 private:
     void ApplySampling(Sampling wanted);
+    void Count(std::size_t added);
+    void Uncount();
 
     Handle handle;
     unsigned target = 0;
@@ -53,6 +69,9 @@ private:
     Format format = Format::Rgba;
     std::optional<Sampling> sampling;
     bool hasFreshMipmaps = false;
+    bool hasMipmaps = false;
+    /// What this one adds to BytesOnDevice.
+    std::size_t bytes = 0;
 };
 
 } // namespace Gl
