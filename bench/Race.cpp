@@ -17,6 +17,7 @@
 #include "engine/assets/Resources.h"
 #include "engine/render/Graphics.h"
 #include "engine/render/Shader.h"
+#include "race/world/GameMap.h"
 
 #include <benchmark/benchmark.h>
 #include <fmt/format.h>
@@ -33,7 +34,6 @@ namespace {
 
 using Sky = RaceInfo::Specifications::Sky;
 
-constexpr int MapCount = 6;
 constexpr RaceDriver::Race Heaviest{.mapId = 3, .skyId = Sky::NightRain};
 
 std::optional<RaceDriver> game;
@@ -284,12 +284,20 @@ void Once(benchmark::internal::Benchmark* benchmark)
     benchmark->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
 }
 
-BENCHMARK(MapLoad)->Apply(Once)->DenseRange(0, MapCount - 1);
-BENCHMARK(Scenery)->Apply(Once)->ArgsProduct({benchmark::CreateDenseRange(0, MapCount - 1, 1),
-                                              benchmark::CreateDenseRange(0, Sky::SkyCount - 1, 1)});
-BENCHMARK(EveryFrame)->Apply(Once);
-BENCHMARK(EveryPass)->Apply(Once);
-BENCHMARK(Undrawn)->Apply(Once);
+/// In this order, since a map is loaded for the first time only once. The maps are counted in the content, so the
+/// cases are made once the game is up.
+void RegisterCases()
+{
+    const int maps = GameMap::RaceMapCount();
+    benchmark::RegisterBenchmark("MapLoad", MapLoad)->Apply(Once)->DenseRange(0, maps - 1);
+    benchmark::RegisterBenchmark("Scenery", Scenery)
+        ->Apply(Once)
+        ->ArgsProduct(
+            {benchmark::CreateDenseRange(0, maps - 1, 1), benchmark::CreateDenseRange(0, Sky::SkyCount - 1, 1)});
+    benchmark::RegisterBenchmark("EveryFrame", EveryFrame)->Apply(Once);
+    benchmark::RegisterBenchmark("EveryPass", EveryPass)->Apply(Once);
+    benchmark::RegisterBenchmark("Undrawn", Undrawn)->Apply(Once);
+}
 
 } // namespace
 
@@ -300,6 +308,7 @@ int main(int count, char** arguments)
     benchmark::Initialize(&count, arguments);
     game.emplace(GameDriver::Options{.driver = {.hasGraphics = true}});
     game->pilot = RaceDriver::Pilot::Racer;
+    RegisterCases();
     benchmark::RunSpecifiedBenchmarks();
     game.reset();
 }
