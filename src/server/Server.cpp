@@ -1,10 +1,13 @@
 #include "server/Server.h"
 
 #include "engine/base/Files.h"
+#include "engine/base/Log.h"
 #include "server/game/PublicFiles.h"
 #include "server/game/api/Api.h"
+#include "server/game/store/Database.h"
 #include "server/rooms/RoomServer.h"
 
+#include <cstdio>
 #include <ctime>
 #include <stdexcept>
 
@@ -22,12 +25,32 @@ const std::string& MadeFolder(const std::string& path)
     return path;
 }
 
+/// Renames the database and its journals, so that nothing is deleted and no old journal meets the new file.
+void SetDatabaseAside(const std::string& folder)
+{
+    const std::string database = folder + "/" + GameServer::Store::DatabaseFile;
+    const std::string suffix = ".damaged-" + std::to_string(SystemClock());
+    Log::Warning("Game server: {} is damaged; it is set aside as {} and a new one is made", database, suffix);
+    for (const char* part : {"", "-wal", "-shm"})
+        if (const std::string path = database + part; Files::Exists(path))
+            std::rename(path.c_str(), (path + suffix).c_str());
+}
+
+const std::string& UsableFolder(const Server::Options& options)
+{
+    const std::string& folder = MadeFolder(options.dataFolder);
+    if (options.setsDamagedDatabaseAside &&
+        GameServer::Database::IsDamaged(folder + "/" + GameServer::Store::DatabaseFile))
+        SetDatabaseAside(folder);
+    return folder;
+}
+
 } // namespace
 
 struct Server::Services {
     Services(const Options& options, const HostAndPort& httpPlace, const HostAndPort& roomsPlace)
         : clock{options.clock ? options.clock : SystemClock},
-          api{MadeFolder(options.dataFolder)},
+          api{UsableFolder(options)},
           rooms{roomsPlace.host, roomsPlace.port},
           files{options.dataFolder, options.contentFolder + "/Server", {roomsPlace.host, rooms.Port()}},
           httpHost{httpPlace.host},

@@ -61,6 +61,7 @@ std::string AccountRecord(const Folders& folders)
 const auto DeviceId = [](const Folders& folders) { return folders.home + "/device-id"; };
 const auto ItsCopy = [](const Folders& folders) { return folders.data + "/device-id"; };
 const auto Key = [](const Folders& folders) { return folders.home + "/server/secret.key"; };
+const auto Database = [](const Folders& folders) { return folders.home + "/server/outpace.db"; };
 const auto Preferences = [](const Folders& folders) { return folders.preferencesFile; };
 const auto Emptied = [](const std::string&) { return std::optional<std::string>{""}; };
 const auto Deleted = [](const std::string&) { return std::optional<std::string>{}; };
@@ -79,6 +80,9 @@ const Damage Damages[] = {
          record.back() ^= 0x10;
          return std::optional{record};
      }},
+    {"DatabaseDeleted", Database, Deleted},
+    {"DatabaseGarbled", Database,
+     [](std::string database) { return std::optional{std::string(database.size(), 'x')}; }},
     {"PreferencesEmptied", Preferences, Emptied},
 };
 
