@@ -81,7 +81,7 @@ void Startup::Launch(Runtime& runtime, const std::string& serverUrl)
         builtInServer = std::make_unique<Server>(Server::Options{.dataFolder = Folders::Current().home + "/server",
                                                                  .contentFolder = Resources::Folder(),
                                                                  .clock = serverClock,
-                                                                 .setsDamagedDatabaseAside = true});
+                                                                 .setsLostDatabaseAside = true});
     Online::SetOnlineDomain(builtInServer ? builtInServer->BaseUrl() : WithClosingSlash(serverUrl));
     Account::isServerNew = builtInServer && builtInServer->HasNewDatabase();
     Services::DesktopServices::isStoreOpen = builtInServer != nullptr;

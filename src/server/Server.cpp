@@ -26,11 +26,11 @@ const std::string& MadeFolder(const std::string& path)
 }
 
 /// Renames the database and its journals, so that nothing is deleted and no old journal meets the new file.
-void SetDatabaseAside(const std::string& folder)
+void SetDatabaseAside(const std::string& folder, std::string_view why)
 {
     const std::string database = folder + "/" + GameServer::Store::DatabaseFile;
-    const std::string suffix = ".damaged-" + std::to_string(SystemClock());
-    Log::Warning("Game server: {} is damaged; it is set aside as {} and a new one is made", database, suffix);
+    const std::string suffix = ".lost-" + std::to_string(SystemClock());
+    Log::Warning("Game server: {}; it is set aside as {} and a new one is made", why, database + suffix);
     for (const char* part : {"", "-wal", "-shm"})
         if (const std::string path = database + part; Files::Exists(path))
             std::rename(path.c_str(), (path + suffix).c_str());
@@ -39,9 +39,9 @@ void SetDatabaseAside(const std::string& folder)
 const std::string& UsableFolder(const Server::Options& options)
 {
     const std::string& folder = MadeFolder(options.dataFolder);
-    if (options.setsDamagedDatabaseAside &&
+    if (options.setsLostDatabaseAside &&
         GameServer::Database::IsDamaged(folder + "/" + GameServer::Store::DatabaseFile))
-        SetDatabaseAside(folder);
+        SetDatabaseAside(folder, "the database is damaged");
     return folder;
 }
 
@@ -74,7 +74,20 @@ struct Server::Services {
 };
 
 Server::Server(const Options& options)
-    : services{std::make_unique<Services>(options, options.http.Resolved(), options.rooms.Resolved())}
+    : services{[&] {
+          const auto start = [&] {
+              return std::make_unique<Services>(options, options.http.Resolved(), options.rooms.Resolved());
+          };
+          try {
+              return start();
+          } catch (const GameServer::Secret::Unmatched&) {
+              if (!options.setsLostDatabaseAside)
+                  throw;
+              // Its accounts cannot be reached without the key: a new database serves the device's progress.
+              SetDatabaseAside(options.dataFolder, "neither key file holds the database's key");
+              return start();
+          }
+      }()}
 {
 }
 
