@@ -25,15 +25,16 @@ const std::string& MadeFolder(const std::string& path)
     return path;
 }
 
-/// Renames the database and its journals, so that nothing is deleted and no old journal meets the new file.
+/// Renames the database and its journals, which keep their pairing, so that nothing is deleted and no old journal
+/// meets the new file.
 void SetDatabaseAside(const std::string& folder, std::string_view why)
 {
     const std::string database = folder + "/" + GameServer::Store::DatabaseFile;
-    const std::string suffix = ".lost-" + std::to_string(SystemClock());
-    Log::Warning("Game server: {}; it is set aside as {} and a new one is made", why, database + suffix);
-    for (const char* part : {"", "-wal", "-shm"})
-        if (const std::string path = database + part; Files::Exists(path))
-            std::rename(path.c_str(), (path + suffix).c_str());
+    const std::string setAside = database + ".lost-" + std::to_string(SystemClock());
+    Log::Warning("Game server: {}; it is set aside as {} and a new one is made", why, setAside);
+    for (const char* journal : {"", "-wal", "-shm"})
+        if (const std::string path = database + journal; Files::Exists(path))
+            std::rename(path.c_str(), (setAside + journal).c_str());
 }
 
 const std::string& UsableFolder(const Server::Options& options)
