@@ -80,7 +80,8 @@ void Startup::Launch(Runtime& runtime, const std::string& serverUrl)
     if (serverUrl.empty())
         builtInServer = std::make_unique<Server>(Server::Options{.dataFolder = Folders::Current().home + "/server",
                                                                  .contentFolder = Resources::Folder(),
-                                                                 .clock = serverClock});
+                                                                 .clock = serverClock,
+                                                                 .setsLostDatabaseAside = true});
     Online::SetOnlineDomain(builtInServer ? builtInServer->BaseUrl() : WithClosingSlash(serverUrl));
     Account::isServerNew = builtInServer && builtInServer->HasNewDatabase();
     Services::DesktopServices::isStoreOpen = builtInServer != nullptr;

@@ -1,10 +1,13 @@
 #include "server/Server.h"
 
 #include "engine/base/Files.h"
+#include "engine/base/Log.h"
 #include "server/game/PublicFiles.h"
 #include "server/game/api/Api.h"
+#include "server/game/store/Database.h"
 #include "server/rooms/RoomServer.h"
 
+#include <cstdio>
 #include <ctime>
 #include <stdexcept>
 
@@ -22,12 +25,33 @@ const std::string& MadeFolder(const std::string& path)
     return path;
 }
 
+/// Renames the database and its journals, which keep their pairing, so that nothing is deleted and no old journal
+/// meets the new file.
+void SetDatabaseAside(const std::string& folder, std::string_view why)
+{
+    const std::string database = folder + "/" + GameServer::Store::DatabaseFile;
+    const std::string setAside = database + ".lost-" + std::to_string(SystemClock());
+    Log::Warning("Game server: {}; it is set aside as {} and a new one is made", why, setAside);
+    for (const char* journal : {"", "-wal", "-shm"})
+        if (const std::string path = database + journal; Files::Exists(path))
+            std::rename(path.c_str(), (setAside + journal).c_str());
+}
+
+const std::string& UsableFolder(const Server::Options& options)
+{
+    const std::string& folder = MadeFolder(options.dataFolder);
+    if (options.setsLostDatabaseAside &&
+        GameServer::Database::IsDamaged(folder + "/" + GameServer::Store::DatabaseFile))
+        SetDatabaseAside(folder, "the database is damaged");
+    return folder;
+}
+
 } // namespace
 
 struct Server::Services {
     Services(const Options& options, const HostAndPort& httpPlace, const HostAndPort& roomsPlace)
         : clock{options.clock ? options.clock : SystemClock},
-          api{MadeFolder(options.dataFolder)},
+          api{UsableFolder(options)},
           rooms{roomsPlace.host, roomsPlace.port},
           files{options.dataFolder, options.contentFolder + "/Server", {roomsPlace.host, rooms.Port()}},
           httpHost{httpPlace.host},
@@ -51,7 +75,20 @@ struct Server::Services {
 };
 
 Server::Server(const Options& options)
-    : services{std::make_unique<Services>(options, options.http.Resolved(), options.rooms.Resolved())}
+    : services{[&] {
+          const auto start = [&] {
+              return std::make_unique<Services>(options, options.http.Resolved(), options.rooms.Resolved());
+          };
+          try {
+              return start();
+          } catch (const GameServer::Secret::Unmatched&) {
+              if (!options.setsLostDatabaseAside)
+                  throw;
+              // Its accounts cannot be reached without the key: a new database serves the device's progress.
+              SetDatabaseAside(options.dataFolder, "neither key file holds the database's key");
+              return start();
+          }
+      }()}
 {
 }
 

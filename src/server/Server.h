@@ -19,6 +19,10 @@ public:
         HostAndPort rooms;
         /// Unix seconds, read on the server's threads. The system's clock when empty.
         std::function<std::int64_t()> clock;
+        /// Whether a database that is damaged, or whose key is lost, is moved aside for a new one. The game's own
+        /// server does so, since its one device keeps its progress and gives it to a new account; another refuses to
+        /// start, so that the database or its key can be restored.
+        bool setsLostDatabaseAside = false;
     };
 
     /// Both servers answer by the time it returns. Throws `std::runtime_error` when the data folder cannot be used or

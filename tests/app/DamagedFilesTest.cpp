@@ -61,6 +61,7 @@ std::string AccountRecord(const Folders& folders)
 const auto DeviceId = [](const Folders& folders) { return folders.home + "/device-id"; };
 const auto ItsCopy = [](const Folders& folders) { return folders.data + "/device-id"; };
 const auto Key = [](const Folders& folders) { return folders.home + "/server/secret.key"; };
+const auto Database = [](const Folders& folders) { return folders.home + "/server/outpace.db"; };
 const auto Preferences = [](const Folders& folders) { return folders.preferencesFile; };
 const auto Emptied = [](const std::string&) { return std::optional<std::string>{""}; };
 const auto Deleted = [](const std::string&) { return std::optional<std::string>{}; };
@@ -79,6 +80,9 @@ const Damage Damages[] = {
          record.back() ^= 0x10;
          return std::optional{record};
      }},
+    {"DatabaseDeleted", Database, Deleted},
+    {"DatabaseGarbled", Database,
+     [](std::string database) { return std::optional{std::string(database.size(), 'x')}; }},
     {"PreferencesEmptied", Preferences, Emptied},
 };
 
@@ -100,19 +104,34 @@ TEST_P(DamagedFiles, CostNothingThatWasSaved)
     EXPECT_TRUE(Halvik::GameManager::CurrentState()) << "the game is held up";
 }
 
-TEST(LostServerFolder, KeepsTheProgressAndGivesItToANewAccount)
+TEST(LostServerAccounts, KeepTheProgressAndGiveItToANewAccount)
 {
-    const TemporaryFolder folder;
-    const std::string saved = PlayAndQuit(folder);
-    std::filesystem::remove_all(folder.Path() + "/server");
+    const auto removeFolder = [](const std::string& server) { std::filesystem::remove_all(server); };
+    const auto removeKey = [](const std::string& server) {
+        Files::Remove(server + "/secret.key");
+        Files::Remove(server + "/secret.key.copy");
+    };
+    for (const auto& [loss, lose, hadDatabase] :
+         {std::tuple{"folder", +removeFolder, false}, std::tuple{"key", +removeKey, true}}) {
+        SCOPED_TRACE(fmt::format("the server lost its {}", loss));
+        const TemporaryFolder folder;
+        const std::string saved = PlayAndQuit(folder);
+        const std::string server = folder.Path() + "/server";
+        lose(server);
 
-    GameDriver game{In(folder)};
-    EXPECT_FALSE(game.TryFind("Popup_Confirm/Message")) << "the account is taken to have moved, which wipes the device";
-    const std::string progress = Progress();
-    EXPECT_EQ(progress.substr(progress.find(' ')), saved.substr(saved.find(' ')));
-    EXPECT_NE(progress, saved) << "the same account from a server that lost it";
-    Account::SyncWidthServer(true);
-    game.WaitUntil(Account::Synced, "the progress to reach the new account");
+        GameDriver game{In(folder)};
+        EXPECT_FALSE(game.TryFind("Popup_Confirm/Message"))
+            << "the account is taken to have moved, which wipes the device";
+        const std::string progress = Progress();
+        EXPECT_EQ(progress.substr(progress.find(' ')), saved.substr(saved.find(' ')));
+        EXPECT_NE(progress, saved) << "the same account from a server that lost it";
+        Account::SyncWidthServer(true);
+        game.WaitUntil(Account::Synced, "the progress to reach the new account");
+        if (hadDatabase)
+            EXPECT_TRUE(std::ranges::any_of(std::filesystem::directory_iterator{server}, [](const auto& entry) {
+                return entry.path().filename().string().starts_with("outpace.db.lost-");
+            })) << "the old database was not kept";
+    }
 }
 
 /// A launch that finds every copy of the identifier gone asks the player, who answers with that button.

@@ -146,6 +146,44 @@ TEST(Mishaps, AFileSizeLimitDuringARaceIsToldAndItsCoinsAreSavedOnceItIsLifted)
     FillTheDiskDuringARace(folder, [&] { setrlimit(RLIMIT_FSIZE, &full); }, [&] { setrlimit(RLIMIT_FSIZE, &usual); });
 }
 
+TEST(Mishaps, APreferencesFileThatCannotBeWrittenIsToldOnceAndWrittenOnceItCan)
+{
+    const TemporaryFolder folder;
+    GameDriver game{In(folder)};
+    // A folder in the way of the copy fails every write, even for a user whom no permission stops.
+    const std::string inTheWay = Folders::Current().preferencesFile + ".copy";
+    ASSERT_TRUE(Files::Remove(inTheWay) && Files::MakeFolder(inTheWay));
+    // The writes run on another thread in real time, which the game's time outruns: each frame gives them a moment.
+    const auto waitFor = [&](const std::function<bool()>& condition, std::string_view what) {
+        game.WaitUntil(
+            [&] {
+                std::this_thread::sleep_for(std::chrono::milliseconds{1});
+                return condition();
+            },
+            what, 600);
+    };
+    const auto failAgain = [&] { waitFor([&] { return !game.TakeErrors().empty(); }, "a write to fail"); };
+
+    Preferences::SetInt("coins", 1);
+    waitFor([&] { return game.TryFind("Popup_Confirm/Message"); }, "the player to be told");
+    EXPECT_EQ(game.TextOf("Popup_Confirm/Message"), Halvik::Localization::LocalKit::Get(111178));
+    game.Tap("Popup_Confirm/Ok");
+    game.TakeErrors();
+    Preferences::SetInt("coins", 2);
+    // A write begins only once the one before it was seen to fail.
+    failAgain();
+    failAgain();
+    EXPECT_FALSE(game.TryFind("Popup_Confirm/Message")) << "told again";
+
+    std::filesystem::remove(inTheWay);
+    waitFor(
+        [] {
+            return Files::Read(Folders::Current().preferencesFile).value_or("").find(R"("coins":2)") !=
+                   std::string::npos;
+        },
+        "the preferences to be written");
+}
+
 /// Writes to the file until the disk is full, and answers whether it is.
 bool FillUp(const std::string& file)
 {

@@ -7,6 +7,7 @@
 #include "data/profile/Profile.h"
 #include "engine/device/Application.h"
 #include "engine/device/Device.h"
+#include "engine/device/Preferences.h"
 #include "ui/popups/Popup_Loading.h"
 
 using Halvik::Utilities::CompressString;
@@ -41,6 +42,7 @@ void Account::OnCreate()
     LoadFromLocal();
     Popup_Loading::remoteValues = OverlayValues;
     PrefsEx::OnSaveFailed().Add(*this, TellSaveFailed);
+    Preferences::OnWriteFailed().Add(*this, TellSaveFailed);
     StartTask(RetryFailedSaves());
     Halvik::GameManager::OnBackButton.Add(*this, [](Halvik::GameState*) { SaveToLocal(); });
     Application::OnQuit().Add(*this, SaveToLocal);

@@ -18,7 +18,7 @@ constexpr int SaveFailedMessage = 111178;
 constexpr int IdentityLostMessage = 111179;
 constexpr float SaveRetrySeconds = 10;
 
-/// Moves a file or folder to a free name beside it. Nothing is deleted.
+/// Moves a file or folder to its name with the suffix. Nothing is deleted.
 void MoveAside(const std::string& path, const std::string& suffix)
 {
     if (Files::Exists(path) && std::rename(path.c_str(), (path + suffix).c_str()) != 0)

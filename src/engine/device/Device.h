@@ -9,7 +9,8 @@ inline namespace Engine {
 /// The machine and its desktop. What the machine lacks does nothing. Main thread only.
 namespace Device {
 
-/// 32 hexadecimal digits, made at random once and kept in the home folder. It logs the player in: never show it.
+/// 32 hexadecimal digits, made at random once and kept in the home folder, with a checked copy in the data folder
+/// beside the saved account; either mends the other. It logs the player in: never show it.
 const std::string& Identifier();
 /// Whether every copy of the identifier was lost while the data folder still held saved files. The identifier is then
 /// a new one that is not kept, since it would log in to another account than the one saved: the game decides.

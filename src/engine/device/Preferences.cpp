@@ -31,6 +31,8 @@ struct Store {
     /// When the unsaved changes are to be written.
     std::optional<double> due;
     std::future<bool> writing;
+    /// Whether the last write failed, so that a run of failures is raised once.
+    bool isWriteFailing = false;
 };
 
 Store& TheStore()
@@ -69,8 +71,15 @@ void Set(Table<T>& table, std::string_view key, T value)
 
 void AwaitWrite()
 {
-    if (TheStore().writing.valid() && !TheStore().writing.get())
-        SaveIn(RetrySeconds);
+    Store& store = TheStore();
+    if (!store.writing.valid())
+        return;
+    const bool wasFailing = std::exchange(store.isWriteFailing, !store.writing.get());
+    if (!store.isWriteFailing)
+        return;
+    SaveIn(RetrySeconds);
+    if (!wasFailing)
+        OnWriteFailed()();
 }
 
 void BeginWrite()
@@ -141,6 +150,12 @@ void Save()
     AwaitWrite();
     BeginWrite();
     AwaitWrite();
+}
+
+Event<>& OnWriteFailed()
+{
+    static Event<> event;
+    return event;
 }
 
 void Open(std::string file)

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/base/Event.h"
+
 #include <string>
 #include <string_view>
 
@@ -22,8 +24,10 @@ void SetString(std::string_view key, std::string_view value);
 void Delete(std::string_view key);
 void DeleteAll();
 
-/// Returns once everything is on the disk.
+/// Returns once everything is on the disk, or the write has failed.
 void Save();
+/// Raised when a write fails after one that did not, as on a full disk. The write is tried again every so often.
+Event<>& OnWriteFailed();
 
 // For the frame loop.
 void Open(std::string file);

@@ -3,6 +3,7 @@
 #include "engine/base/Files.h"
 
 #include <fmt/format.h>
+#include <sqlite3.h>
 
 namespace GameServer {
 namespace {
@@ -111,6 +112,19 @@ Database::Database(const std::string& path)
     for (const auto& [table, name, definition] : AddedColumns)
         if (Number("SELECT count(*) FROM pragma_table_info(?) WHERE name = ?", table, name) == 0)
             connection.exec(fmt::format("ALTER TABLE {} ADD COLUMN {} {}", table, name, definition));
+}
+
+bool Database::IsDamaged(const std::string& path)
+{
+    if (!Files::Exists(path))
+        return false;
+    try {
+        const SQLite::Database file{path, SQLite::OPEN_READWRITE, BusyTimeoutMilliseconds};
+        Row check{file, "PRAGMA quick_check"};
+        return !check.executeStep() || check.getColumn(0).getString() != "ok";
+    } catch (const SQLite::Exception& error) {
+        return error.getErrorCode() == SQLITE_NOTADB || error.getErrorCode() == SQLITE_CORRUPT;
+    }
 }
 
 } // namespace GameServer

@@ -20,6 +20,10 @@ public:
     /// Opens the file, and makes it and its tables when they are missing.
     explicit Database(const std::string& path);
 
+    /// Whether the file is there but is no database, or one whose pages do not hold together. Any other failure, as
+    /// a folder that cannot be read, is left for the constructor to tell.
+    static bool IsDamaged(const std::string& path);
+
     /// Whatever the transaction commits is on the disk when `commit` returns; without a commit it changes nothing.
     SQLite::Transaction Begin() { return SQLite::Transaction{connection, SQLite::TransactionBehavior::IMMEDIATE}; }
 

@@ -37,7 +37,7 @@ std::vector<std::string> KeptKeys(const std::string& path, const std::string& co
     return keys;
 }
 
-std::string Unmatched(const std::string& path)
+std::string UnmatchedMessage(const std::string& path)
 {
     return fmt::format("{0} is missing, damaged or not the key of the database beside it, and so is its copy {0}.copy. "
                        "Put back either file as it was made with that database. Deleting the folder loses every "
@@ -66,7 +66,7 @@ Secret::Secret(const std::string& path, Database& database)
         });
         // Serving on with another key would hand every player a new account, which wipes their device.
         if (found == keys.end())
-            throw std::runtime_error{Unmatched(path)};
+            throw Unmatched{UnmatchedMessage(path)};
     }
     // A new key must be kept before anything is derived from it; a mend may wait for a start with room on the disk.
     const bool isMade = keys.empty();

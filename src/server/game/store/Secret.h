@@ -1,5 +1,6 @@
 #pragma once
 
+#include <stdexcept>
 #include <string>
 #include <string_view>
 
@@ -12,10 +13,14 @@ class Database;
 /// that file, so that either mends the other.
 class Secret {
 public:
+    struct Unmatched : std::runtime_error {
+        using std::runtime_error::runtime_error;
+    };
+
     /// Reads the file or its copy, or makes both when neither is there; a new database takes the key that it finds.
     /// The database knows its key by a fingerprint, which tells which of the two is right, and that one mends the
-    /// other. Throws `std::runtime_error`, saying how to recover, when neither is the key that the database was made
-    /// with: serving on would hand every player a new account, which wipes their device.
+    /// other. Throws `Unmatched`, saying how to recover, when neither is the key that the database was made with:
+    /// serving on would hand every player a new account, which wipes their device.
     Secret(const std::string& path, Database& database);
 
     /// A one-way digest of the text in hexadecimal, unrelated to that of the same text for any other purpose.

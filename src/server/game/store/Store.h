@@ -12,8 +12,10 @@ namespace GameServer {
 /// Everything that the game server remembers, in an existing folder. For one thread at a time; the caller brackets
 /// its changes with `database.Begin()`.
 struct Store {
+    static constexpr const char* DatabaseFile = "outpace.db";
+
     explicit Store(const std::string& folder)
-        : database{folder + "/outpace.db"}, secret{folder + "/secret.key", database}
+        : database{folder + "/" + DatabaseFile}, secret{folder + "/secret.key", database}
     {
     }
 
