@@ -8,6 +8,8 @@
 #include "ui/localization/TextTyper.h"
 #include "ui/popups/Popup_Loading.h"
 
+#include <algorithm>
+
 namespace {
 
 constexpr float PanelSeconds = 1.2f;
@@ -112,7 +114,8 @@ void GameDriver::MakeVeteran(std::optional<int> car)
     Profile::Grant("test", "veteran", VeteranGems, VeteranCoins);
 
     std::vector<int> cars(std::begin(VeteranCars), std::end(VeteranCars));
-    if (car)
+    // A chosen car that the veteran has already is not given its cards twice.
+    if (car && std::ranges::find(cars, *car) == cars.end())
         cars.push_back(*car);
     for (const int id : cars) {
         const Ref<RacerConfig> config = RacerFactory::Racer::GetConfig(id);

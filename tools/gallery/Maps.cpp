@@ -13,14 +13,17 @@ GALLERY_EXHIBIT(Maps)
         throw std::invalid_argument{fmt::format("there is no map {}", first)};
     driver.pilot = RaceDriver::Pilot::Racer;
     std::vector<Pixels> pictures;
+    std::string mapName;
     for (int mapId = first; mapId < end; ++mapId) {
         for (std::uint8_t skyId = 0; skyId < SkyCount; ++skyId) {
             driver.StartRace({.mapId = static_cast<std::uint8_t>(mapId), .skyId = skyId});
             driver.Wait(9 + 2.5f * skyId);
             pictures.push_back(driver.Screenshot());
-            gallery.Save(pictures.back(), fmt::format("{}-{}", GameMap::Current()->Name(), skyId));
+            mapName = GameMap::Current()->Name();
+            gallery.Save(pictures.back(), fmt::format("{}-{}", mapName, skyId));
             driver.LeaveRace();
         }
     }
-    gallery.SaveSheet(pictures, SkyCount);
+    // One map's sheet is named after it, and leaves the sheet of every map as it was.
+    gallery.SaveSheet(pictures, SkyCount, gallery.map ? mapName : "");
 }
