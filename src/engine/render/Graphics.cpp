@@ -206,11 +206,6 @@ Pixels Capture(void (*drawFrame)())
     return pixels;
 }
 
-bool IsCapturing()
-{
-    return state && state->standIn;
-}
-
 void EndFrame()
 {
     if (state)

@@ -51,8 +51,6 @@ void Blit(const Shared<Texture>& source, const Shared<RenderTexture>& destinatio
 Pixels ReadScreen();
 /// What the function draws to the window, which is left as it is. Screen::Size may exceed the window's for this.
 Pixels Capture(void (*drawFrame)());
-/// Whether a Capture is drawing its frame.
-bool IsCapturing();
 
 /// After the window is shown: keeps the device from falling more than two frames behind.
 void EndFrame();

@@ -136,27 +136,6 @@ TEST_P(Cameras, ChainEffectsOverlayEachOtherAndStretchTheRenderScale)
     EXPECT_EQ(Graphics::FrameStatistics().deviceObjects, objects);
 }
 
-TEST_P(Cameras, GiveTheLastCamerasEffectsTheSceneOfTheFrameBeforeOnlyOnASoftwareDevice)
-{
-    const auto see = [](Color color) { return Looks(Color{color.r * 0.5f, color.g, color.b}); };
-    auto& quad = AddQuad({0, 0, 1}, Paint(Color::Red));
-    auto& dimmer = camera->Owner().AddComponent<Dimmer>();
-    EXPECT_THAT(See(), see(Color::Red));
-
-    quad.SetSharedMaterial(Paint(Color::White));
-    const bool isLate = Graphics::IsSoftware();
-    EXPECT_THAT(Graphics::Capture([] { Graphics::RenderCameras(); }).At(Size / 2), see(Color::White));
-    EXPECT_THAT(See(), see(isLate ? Color::Red : Color::White));
-    EXPECT_THAT(See(), see(Color::White));
-
-    // A scene held while the effects rested is never shown once they work again.
-    dimmer.hasWork = false;
-    EXPECT_THAT(See(), Looks(Color::White));
-    quad.SetSharedMaterial(Paint(Color::Blue));
-    dimmer.hasWork = true;
-    EXPECT_THAT(See(), see(Color::Blue));
-}
-
 TEST_P(Cameras, LetAHookDivertThem)
 {
     auto& mirror = Add<Camera>();

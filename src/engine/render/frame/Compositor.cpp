@@ -20,18 +20,6 @@ constexpr auto WithDepth = RenderTexture::Depth::Buffer;
 /// Long enough for an effect that comes and goes to find its buffers again.
 constexpr int PoolFrames = 300;
 
-/// The scene that the last camera drew in the frame before, for its effects to take in this one.
-struct HeldScene {
-    Ref<const Camera> camera;
-    Picture picture;
-};
-
-HeldScene& Held()
-{
-    static HeldScene held;
-    return held;
-}
-
 int CountEffects(const Camera& camera)
 {
     int count = 0;
@@ -106,14 +94,7 @@ Picture BufferFor(Cameras cameras)
 /// The cameras of one frame, or one camera on request.
 class Composition {
 public:
-    /// A frame's composition may show the last camera's scene a frame late (see TakeHeldScene); a captured frame shows
-    /// its own, and leaves the held scene for the next.
-    Composition(Cameras cameras, bool isWindowHidden, bool isFrame = false)
-        : cameras{cameras},
-          isWindowHidden{isWindowHidden},
-          holdsScenes{isFrame && Graphics::IsSoftware() && !Graphics::IsCapturing()}
-    {
-    }
+    Composition(Cameras cameras, bool isWindowHidden) : cameras{cameras}, isWindowHidden{isWindowHidden} {}
 
     /// Answers whether anything reached the window.
     bool Render()
@@ -123,8 +104,6 @@ public:
                 RenderCamera(*camera);
         if (screen)
             Graphics::Blit(screen, nullptr);
-        if (holdsScenes && !isSceneHeld)
-            Held() = {};
         return isScreenBegun;
     }
 
@@ -150,23 +129,7 @@ private:
         if (!screen || CountEffects(camera) == 0)
             return;
         const bool isLast = &camera == cameras.back();
-        if (isLast && holdsScenes)
-            screen = TakeHeldScene(camera, screen);
         screen = ApplyEffects(camera, screen, isLast ? nullptr : RenderTexture::Temporary(screen->Size(), WithDepth));
-    }
-
-    /// A software device draws a picture before any pass may read it, with the same processors that prepare what it
-    /// draws; were the effects to read this frame's scene, nothing would be prepared while it is drawn. So they take
-    /// the scene drawn in the frame before, which is ready, while this one is drawn for the next frame. The effects'
-    /// settings are this frame's; only the scene is a frame late, and only while the effects have work.
-    Picture TakeHeldScene(const Camera& camera, const Picture& drawn)
-    {
-        isSceneHeld = true;
-        HeldScene& held = Held();
-        const bool isReady = held.camera.Get() == &camera && held.picture && held.picture->Size() == drawn->Size();
-        Picture shown = isReady ? held.picture : drawn;
-        held = {camera, drawn};
-        return shown;
     }
 
     Cameras cameras;
@@ -174,8 +137,6 @@ private:
     /// Where the screen's picture is so far; null is the window itself.
     Picture screen;
     bool isScreenBegun = false;
-    bool holdsScenes;
-    bool isSceneHeld = false;
 };
 
 /// Pictures that the screen may show come before it; otherwise the depth decides.
@@ -210,7 +171,7 @@ void Graphics::RenderCameras(bool isWindowHidden)
         for (ReflectionProbe* probe : Enabled<ReflectionProbe>::All())
             probe->RenderDueFaces(*cameras.back());
 
-    const bool isCovered = Composition{cameras, isWindowHidden, true}.Render();
+    const bool isCovered = Composition{cameras, isWindowHidden}.Render();
     SetTarget(nullptr);
     if (!isCovered)
         Clear(Color::Black);
