@@ -268,6 +268,22 @@ TEST(RacerPictures, TheLoginPassCachesEveryThumbnail)
         GarageRacerImager::GetImageOpaque(config->Id(), otherLook, 250, 175);
     }
     EXPECT_EQ(Resources::FilesRead(), filesRead);
+
+    // As at a next launch: every picture comes from its file, to the bit, and no car is loaded to be taken again.
+    driver.Step(4);
+    std::vector<std::vector<std::uint8_t>> taken;
+    for (const Ref<RacerConfig>& config : RacerFactory::Racer::All()) {
+        taken.push_back(GarageRacerImager::GetImageOpaque(config->Id(), {}, 250, 175)->texture->Read().rgba);
+        GarageRacerImager::RemoveImageOpaque(config->Id());
+    }
+    isDone = false;
+    GarageRacerImager::LoadCache([&] { isDone = true; });
+    driver.WaitUntil([&] { return isDone; }, "the thumbnails from their files");
+    EXPECT_EQ(Resources::FilesRead(), filesRead);
+    std::vector<std::vector<std::uint8_t>> read;
+    for (const Ref<RacerConfig>& config : RacerFactory::Racer::All())
+        read.push_back(GarageRacerImager::GetImageOpaque(config->Id(), {}, 250, 175)->texture->Read().rgba);
+    EXPECT_TRUE(read == taken);
 }
 
 TEST(RacerPictures, ATransparentOneShowsThePaintOnNothing)

@@ -3,9 +3,12 @@
 #include "engine/assets/ContentReader.h"
 #include "engine/assets/TemplateBuilder.h"
 #include "engine/assets/TemplateExpander.h"
+#include "engine/base/Digest.h"
 #include "engine/base/Files.h"
 #include "engine/base/Text.h"
 
+#include <algorithm>
+#include <filesystem>
 #include <typeindex>
 
 inline namespace Engine {
@@ -112,6 +115,23 @@ std::optional<std::string> ReadFile(std::string_view file)
 int FilesRead()
 {
     return TheState().filesRead;
+}
+
+std::string ContentStamp()
+{
+    namespace fs = std::filesystem;
+    std::error_code error;
+    std::vector<std::string> files;
+    for (fs::recursive_directory_iterator entry{Folder(), error}, end; !error && entry != end; entry.increment(error))
+        if (entry->is_regular_file(error))
+            files.push_back(fmt::format("{} {} {}\n", fs::relative(entry->path(), Folder(), error).string(),
+                                        entry->file_size(error),
+                                        entry->last_write_time(error).time_since_epoch().count()));
+    std::ranges::sort(files);
+    std::string listing;
+    for (const std::string& file : files)
+        listing += file;
+    return Digest::ToHex(Digest::Sha256(listing));
 }
 
 Shared<Asset> Load(std::string_view path, const std::type_info& type)

@@ -23,6 +23,9 @@ void SetFolder(std::string folder);
 std::optional<std::string> ReadFile(std::string_view file);
 /// How many files have been read, for checks that none is read during a race.
 int FilesRead();
+/// A digest of the path, size and modification time of every file below the folder: it changes whenever the content
+/// does. It lists the whole folder, so it is for keying what lasts across launches, not for every frame.
+std::string ContentStamp();
 
 Shared<Asset> Load(std::string_view path, const std::type_info& type);
 

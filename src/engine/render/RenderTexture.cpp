@@ -91,11 +91,6 @@ void RenderTexture::WritePacked(const std::vector<std::uint16_t>& pixels)
         OnDevice().WritePacked(pixels.data());
 }
 
-void RenderTexture::Discard()
-{
-    Forget();
-}
-
 void RenderTexture::Forget() const
 {
     surface = {};

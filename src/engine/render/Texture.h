@@ -49,8 +49,7 @@ public:
 
     /// Lets the device forget the pixels, and says how to make them again: called whenever the texture is back on the
     /// device, blank, after it was forgotten or its context closed, `remake` fills it (at once or over the next
-    /// frames). A texture loaded from a file may be
-    /// forgotten without this, as it reads its file again.
+    /// frames). A texture loaded from a file may be forgotten without this, as it reads its file again.
     void MayForget(std::function<void()> remake);
     /// The share of the device that textures may take. Past it, each new one first makes room by letting go of the
     /// ones that may be forgotten and have not been used for a while, the longest unused first.
@@ -115,8 +114,6 @@ public:
     bool HasDepth() const { return depth == Depth::Buffer; }
     /// Whether the device holds it. What was drawn into it is lost with the context, and it then comes back blank.
     bool IsOnDevice() const { return static_cast<bool>(image); }
-    /// Gives its memory on the device back, as a closing context would.
-    void Discard();
     Pixels Read() const override;
     /// An opaque one's pixels as the device holds them, five, six and five bits each from the bottom row, which
     /// WritePacked puts back exactly.

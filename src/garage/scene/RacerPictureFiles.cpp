@@ -2,6 +2,7 @@
 
 #include "BuildSettings.h"
 #include "data/racers/RacerCustomData.h"
+#include "engine/assets/Resources.h"
 #include "engine/base/Digest.h"
 #include "engine/base/Files.h"
 #include "engine/device/Application.h"
@@ -19,10 +20,17 @@ constexpr std::string_view Magic = "Outpace car picture 1\n";
 constexpr std::size_t DigestBytes = 32;
 constexpr std::size_t HeaderBytes = Magic.size() + DigestBytes + 2 * sizeof(std::int32_t) + DigestBytes;
 
+/// The program and the content that it draws with; read once, as neither changes while it runs.
+const std::string& BuildKey()
+{
+    static const std::string key =
+        fmt::format("{} {} {}", BuildSettings::Version, Application::BuildId(), Resources::ContentStamp());
+    return key;
+}
+
 std::string KeyDigest(int racerId, const RacerCustomData& custom, Vec2i size)
 {
-    std::string key =
-        fmt::format("{} {} {} {} {}", racerId, size.x, size.y, BuildSettings::Version, Application::BuildId());
+    std::string key = fmt::format("{} {} {} {}", racerId, size.x, size.y, BuildKey());
     for (int slot = 0; slot < RacerCustomData::WireSize; ++slot)
         key += fmt::format(" {}", custom.Get(static_cast<RacerCustomData::Slot>(slot)));
     return Digest::Sha256(key);
@@ -33,25 +41,34 @@ std::string_view BytesOf(const RacerPictureFiles::Packed& pixels)
     return {reinterpret_cast<const char*>(pixels.data()), pixels.size() * sizeof(std::uint16_t)};
 }
 
-/// The files being written, each by a thread of its own with its own copy of the bytes. Touched on the main thread; a
-/// read waits for them all, and so does the end of the process.
+/// The files being written, each by a thread of its own with its own copy of the bytes. Owned by the static interface
+/// and touched on the main thread alone; a write leaves it once done, a read waits only for the write of its own file,
+/// and the end of the process for them all.
 struct PendingWrites {
-    std::vector<std::future<void>> writes;
+    struct Write {
+        std::string path;
+        std::future<void> done;
+    };
+    std::vector<Write> writes;
 
     void Add(std::string path, std::string bytes)
     {
-        std::erase_if(writes, [](const std::future<void>& write) {
-            return write.wait_for(std::chrono::seconds{0}) == std::future_status::ready;
+        std::erase_if(writes, [](const Write& write) {
+            return write.done.wait_for(std::chrono::seconds{0}) == std::future_status::ready;
         });
-        writes.push_back(std::async(std::launch::async,
-                                    [path = std::move(path), bytes = std::move(bytes)] { Files::Write(path, bytes); }));
+        std::future<void> done =
+            std::async(std::launch::async, [path, bytes = std::move(bytes)] { Files::Write(path, bytes); });
+        writes.push_back({std::move(path), std::move(done)});
     }
 
-    void AwaitAll()
+    void Await(const std::string& path)
     {
-        for (std::future<void>& write : writes)
-            write.wait();
-        writes.clear();
+        std::erase_if(writes, [&](Write& write) {
+            if (write.path != path)
+                return false;
+            write.done.wait();
+            return true;
+        });
     }
 };
 
@@ -67,8 +84,11 @@ std::string SizeBytes(Vec2i size)
 
 std::optional<RacerPictureFiles::Packed> RacerPictureFiles::Read(int racerId, const RacerCustomData& custom, Vec2i size)
 {
-    pending.AwaitAll();
-    const std::optional<std::string> file = Files::Read(PathOf(racerId, size));
+    if (Folders::Current().cache.empty())
+        return std::nullopt;
+    const std::string path = PathOf(racerId, size);
+    pending.Await(path);
+    const std::optional<std::string> file = Files::Read(path);
     const std::size_t pixelBytes = static_cast<std::size_t>(size.x) * size.y * sizeof(std::uint16_t);
     if (!file || file->size() != HeaderBytes + pixelBytes)
         return std::nullopt;
@@ -85,6 +105,8 @@ std::optional<RacerPictureFiles::Packed> RacerPictureFiles::Read(int racerId, co
 
 void RacerPictureFiles::Write(int racerId, const RacerCustomData& custom, Vec2i size, const Packed& pixels)
 {
+    if (Folders::Current().cache.empty())
+        return;
     const std::string_view pixelBytes = BytesOf(pixels);
     pending.Add(PathOf(racerId, size), std::string{Magic} + KeyDigest(racerId, custom, size) + SizeBytes(size) +
                                            Digest::Sha256(pixelBytes) + std::string{pixelBytes});

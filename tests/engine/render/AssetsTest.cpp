@@ -1,7 +1,10 @@
 #include "Stage.h"
 #include "driver/TemporaryFolder.h"
+#include "engine/assets/SceneLoader.h"
 #include "engine/base/Files.h"
 #include "engine/render/gl/Image.h"
+
+#include <filesystem>
 
 namespace {
 
@@ -152,13 +155,44 @@ TEST_F(RenderAssets, PastTheBudgetTheLongestUnusedThatMayBeForgottenLeaveTheDevi
     EXPECT_EQ(Resources::FilesRead(), readBefore);
 
     // As a scene loads, even what was just drawn may go; what cannot be made again stays.
+    Put("Scenes/0_Next.yaml", "[{name: Ground}]");
     Texture::SetDeviceBudget(0);
-    Texture::MakeRoomForAScene();
+    Scene::Load(0);
+    ASSERT_TRUE(Scene::LoadRequested());
+    const int readWithScene = Resources::FilesRead();
     Texture::SetDeviceBudget(used * 2);
     older->Bind(0);
     patch->Bind(0);
-    EXPECT_EQ(Resources::FilesRead(), readBefore + 1);
+    EXPECT_EQ(Resources::FilesRead(), readWithScene + 1);
     EXPECT_EQ(patch->Read().At({0, 0}), Color::White);
+}
+
+TEST_F(RenderAssets, TheContentStampChangesWithEveryFileBelowTheFolder)
+{
+    Put("Cars/Body.png", "body");
+    Put("Road.png", "road");
+    std::string stamp = Resources::ContentStamp();
+    EXPECT_EQ(Resources::ContentStamp(), stamp);
+    const std::string body = folder.Path() + "/Cars/Body.png";
+    const struct {
+        const char* name;
+        std::function<void()> change;
+    } changes[] = {
+        {"a file grown", [&] { Put("Cars/Body.png", "bodywork"); }},
+        {"a file of the same size changed later",
+         [&] {
+             namespace fs = std::filesystem;
+             fs::last_write_time(body, fs::last_write_time(body) + std::chrono::seconds{1});
+         }},
+        {"a file added", [&] { Put("Cars/Wheel.png", "body"); }},
+        {"a file removed", [&] { Files::Remove(body); }},
+    };
+    for (const auto& change : changes) {
+        change.change();
+        const std::string changed = Resources::ContentStamp();
+        EXPECT_NE(changed, stamp) << change.name;
+        stamp = changed;
+    }
 }
 
 TEST(OpaquePictures, TakeSixteenBitsAPixelInTheirPlacesAndKeepTheirColoursOnAverage)
