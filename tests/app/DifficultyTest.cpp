@@ -247,25 +247,26 @@ int WinsOf(Tallies& tallies, Case which, Pilot pilot)
     return tallies[{which, pilot}].wins;
 }
 
-TEST(Difficulty, ABeginnerWinsMostOfTheFirstRacesAndDoingNothingHardlyEver)
+TEST(Difficulty, ABeginnerWinsMostOfTheFirstRacesAndDoingNothingWinsNone)
 {
     const int seeds = Soak::Rounds(5);
     Tallies tallies = PlayersOf(GameDriver::Player::AsSaved, PlayTheJourney, seeds);
-    int beginnerWins = 0;
+    // Each race on its own, since a beginner who loses any one of them again and again is stuck there.
     int idleWins = 0;
     for (const Case which : {Case::FreeDrive, Case::Story, Case::Ladder}) {
-        beginnerWins += WinsOf(tallies, which, Pilot::Beginner);
+        EXPECT_GE(WinsOf(tallies, which, Pilot::Beginner), 2 * seeds / 5) << CaseNames[static_cast<int>(which)];
         idleWins += WinsOf(tallies, which, Pilot::None);
     }
-    EXPECT_GE(beginnerWins, 3 * seeds / 2);
-    EXPECT_LE(idleWins, seeds / 5);
+    EXPECT_EQ(idleWins, 0);
 }
 
 TEST(Difficulty, TheStrongestBotsAreAMatchForAGoodDriverAndTooMuchForABeginner)
 {
     const int seeds = Soak::Rounds(5);
     Tallies tallies = PlayersOf(GameDriver::Player::Veteran, PlayALeagueRace, seeds);
-    EXPECT_GE(WinsOf(tallies, Case::League, Pilot::Racer), 2 * seeds / 5);
+    // A match, neither out of reach nor a walkover.
+    EXPECT_THAT(WinsOf(tallies, Case::League, Pilot::Racer),
+                testing::AllOf(testing::Ge(2 * seeds / 5), testing::Le(4 * seeds / 5)));
     EXPECT_LE(WinsOf(tallies, Case::League, Pilot::Beginner), seeds / 4);
     EXPECT_EQ(WinsOf(tallies, Case::League, Pilot::None), 0);
     EXPECT_GT(Tally::Median(tallies[{Case::League, Pilot::Racer}].margins),
