@@ -2,6 +2,7 @@
 
 #include "core/screens/UiShowHide.h"
 #include "data/story/ChapterConfig.h"
+#include "ui/localization/TextTyper.h"
 
 HALVIK_REGISTER(Popup_StoryBossInfo)
 
@@ -12,7 +13,15 @@ Popup_StoryBossInfo& Popup_StoryBossInfo::Setup(const ChapterConfig& chapter)
     nameLabel->SetText(boss.NickName());
     specialtiesLabel->SetText(boss.Skills());
     recordsLabel->SetText(boss.Records());
-    backButton->onClick.Add(*this, [this] { Back(); });
+    backButton->onClick.Add(*this, [this] {
+        // A tap while the facts are typed shows them whole, and the next one closes the popup.
+        bool wasTyping = false;
+        for (const Ref<Halvik::Localization::LocalText>& label : {specialtiesLabel, recordsLabel})
+            if (const Ref<Halvik::TextTyper> typer = label->GetComponent<Halvik::TextTyper>())
+                wasTyping |= typer->Complete();
+        if (!wasTyping)
+            Back();
+    });
     return *this;
 }
 

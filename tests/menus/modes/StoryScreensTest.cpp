@@ -7,6 +7,7 @@
 #include "menus/story/State_Levels.h"
 #include "menus/story/State_Story.h"
 #include "menus/story/State_StoryChapter.h"
+#include "ui/localization/TextTyper.h"
 
 namespace {
 
@@ -66,6 +67,12 @@ TEST_F(StoryScreens, ABossGreetsOnceAndThePageShowsHowFarThePlayerIs)
     const Rect view = game.Find("Bosses/Viewport").AsRect()->ScreenRect();
     EXPECT_TRUE(view.Contains(game.Find("Boss/Selected").AsRect()->ScreenRect().Center()));
     TapTo<Popup_StoryBossInfo>("Boss/Selected");
+    ASSERT_TRUE(game.Find("Facts/Skills").GetComponent<Halvik::TextTyper>()->IsTyping());
+    game.Tap("Popup_StoryBossInfo/Close");
+    game.Wait(1.5f);
+    ASSERT_TRUE(GameDriver::Showing<Popup_StoryBossInfo>())
+        << "the first tap while the facts are typed shows them whole";
+    EXPECT_FALSE(game.Find("Facts/Skills").GetComponent<Halvik::TextTyper>()->IsTyping());
     TapTo<State_StoryChapter>("Popup_StoryBossInfo/Close");
     TapTo<Popup_StoryDialog>("Boss/Unknown");
     EXPECT_EQ(game.Find("Speaker/Character").GetComponent<Image>()->color, Color::Black);
