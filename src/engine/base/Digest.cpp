@@ -5,6 +5,7 @@
 #include <openssl/rand.h>
 
 #include <algorithm>
+#include <cctype>
 #include <stdexcept>
 
 inline namespace Engine {
@@ -68,6 +69,12 @@ std::string ToHex(std::string_view bytes)
     for (const unsigned char byte : bytes)
         text.append({Digits[byte >> 4], Digits[byte & 15]});
     return text;
+}
+
+bool IsHex(std::string_view text, std::size_t bytes)
+{
+    return text.size() == 2 * bytes &&
+           std::ranges::all_of(text, [](unsigned char letter) { return std::isxdigit(letter) != 0; });
 }
 
 std::string ToBase64(std::string_view bytes)

@@ -17,6 +17,8 @@ std::string SecureRandomBytes(std::size_t count);
 
 /// In lower case.
 std::string ToHex(std::string_view bytes);
+/// Whether the text is the hexadecimal form of that many bytes, in either case.
+bool IsHex(std::string_view text, std::size_t bytes);
 std::string ToBase64(std::string_view bytes);
 /// White space is skipped; any other flaw gives nothing.
 std::optional<std::string> FromBase64(std::string_view text);

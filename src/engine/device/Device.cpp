@@ -16,7 +16,6 @@
 #include <unistd.h>
 
 #include <algorithm>
-#include <cctype>
 #include <thread>
 
 inline namespace Engine {
@@ -56,8 +55,7 @@ bool HasDesktop()
 
 bool IsWellFormed(std::string_view identifier)
 {
-    return identifier.size() == 2 * IdentifierBytes &&
-           std::ranges::all_of(identifier, [](unsigned char letter) { return std::isxdigit(letter) != 0; });
+    return Digest::IsHex(identifier, IdentifierBytes);
 }
 
 struct Identity {

@@ -11,7 +11,6 @@
 #include <openssl/crypto.h>
 
 #include <algorithm>
-#include <cctype>
 #include <stdexcept>
 
 namespace GameServer {
@@ -21,8 +20,7 @@ constexpr size_t KeyBytes = 32;
 
 bool IsKey(std::string_view text)
 {
-    return text.size() == 2 * KeyBytes &&
-           std::ranges::all_of(text, [](unsigned char letter) { return std::isxdigit(letter) != 0; });
+    return Digest::IsHex(text, KeyBytes);
 }
 
 /// The keys found beside the database, the checked copy first.
