@@ -69,7 +69,7 @@ std::string PathOf(std::string_view key)
 
 std::string CopyPathOf(std::string_view key)
 {
-    return PathOf(key) + ".copy";
+    return CheckedCopy::PathFor(PathOf(key));
 }
 
 bool SetUntypedObject(std::string_view key, const DataNode& value)

@@ -2,6 +2,7 @@
 #include "core/storage/PrefsEx.h"
 #include "data/account/Account.h"
 #include "data/profile/Profile.h"
+#include "engine/base/CheckedCopy.h"
 #include "engine/base/Files.h"
 #include "engine/device/Application.h"
 #include "engine/device/Device.h"
@@ -64,7 +65,7 @@ void Account::SetFilesAside()
     Preferences::Save();
     MoveAside(folders.data, suffix);
     MoveAside(folders.preferencesFile, suffix);
-    MoveAside(folders.preferencesFile + ".copy", suffix);
+    MoveAside(CheckedCopy::PathFor(folders.preferencesFile), suffix);
     Preferences::DeleteAll();
     Files::MakeFolder(folders.data);
     Profile::Reset();

@@ -18,6 +18,11 @@ std::string DigestOf(std::string_view bytes)
 
 } // namespace
 
+std::string PathFor(const std::string& file)
+{
+    return file + ".copy";
+}
+
 bool Write(const std::string& path, std::string_view bytes)
 {
     std::string copy = DigestOf(bytes) + '\n';

@@ -41,11 +41,6 @@ Store& TheStore()
     return *store;
 }
 
-std::string CopyOf(const std::string& file)
-{
-    return file + ".copy";
-}
-
 void SaveIn(double seconds)
 {
     if (!TheStore().due)
@@ -89,7 +84,7 @@ void BeginWrite()
         store.writing = std::async(std::launch::async, [file = store.file, values = store.values] {
             // The copy goes first: after a kill between the two writes it holds the newer values, and it is read first.
             const std::string text = ToJson(values);
-            return CheckedCopy::Write(CopyOf(file), text) && Files::Write(file, text);
+            return CheckedCopy::Write(CheckedCopy::PathFor(file), text) && Files::Write(file, text);
         });
 }
 
@@ -161,8 +156,8 @@ Event<>& OnWriteFailed()
 void Open(std::string file)
 {
     Close();
-    std::optional<std::string> text = CheckedCopy::Read(CopyOf(file));
-    if (!text && Files::Exists(CopyOf(file)))
+    std::optional<std::string> text = CheckedCopy::Read(CheckedCopy::PathFor(file));
+    if (!text && Files::Exists(CheckedCopy::PathFor(file)))
         Log::Warning("[Preferences] the copy of {} is damaged", file);
     if (!text)
         text = Files::Read(file);

@@ -47,7 +47,7 @@ std::string UnmatchedMessage(const std::string& path)
 
 Secret::Secret(const std::string& path, Database& database)
 {
-    const std::string copyPath = path + ".copy";
+    const std::string copyPath = CheckedCopy::PathFor(path);
     auto transaction = database.Begin();
     const std::string fingerprint = database.Text("SELECT value FROM facts WHERE name = 'secret'");
     const std::vector<std::string> keys = KeptKeys(path, copyPath);
