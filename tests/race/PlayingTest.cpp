@@ -188,6 +188,29 @@ TEST_F(Playing, ANameBoxBesideTheEdgeStaysClearOfTheSteeringControls)
     }
 }
 
+TEST_F(Playing, ANameBoxLowOnTheScreenStaysClearOfTheSpeedDialAndTheNitroButton)
+{
+    StartOnEmptyRoad(Steering::Normal, 2);
+    PlayerPresenter& rival = *RaceInfo::players.at(RaceInfo::players.at(0)->isPlayer ? 1 : 0)->presenter;
+    const SceneObject& box = game.Find("Marker/Box");
+    const Rect dial = game.Find("Speedometer").AsRect()->ScreenRect();
+    const Rect nitro = game.Find("Nitro/Trigger").AsRect()->ScreenRect();
+    int seen = 0;
+    for (const float side : {-1.0f, 1.0f})
+        for (const float ahead : {-8.0f, -6.0f, -4.0f, -2.0f, 1.0f, 3.0f}) {
+            Car().ReadyToRace(0, -side * 2);
+            rival.ReadyToRace(ahead, side * 5);
+            game.Wait(0.3f);
+            if (box.GetComponent<PanelGroup>()->alpha < 0.2f)
+                continue;
+            ++seen;
+            const Rect boxRect = box.AsRect()->ScreenRect();
+            EXPECT_FALSE(boxRect.Overlaps(dial)) << side << " " << ahead;
+            EXPECT_FALSE(boxRect.Overlaps(nitro)) << side << " " << ahead;
+        }
+    EXPECT_GT(seen, 2);
+}
+
 TEST_F(Playing, TheNewestHeldSideSteers)
 {
     StartOnEmptyRoad();

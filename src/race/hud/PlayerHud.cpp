@@ -138,16 +138,26 @@ void PlayerHud::LateUpdate()
     marker->AsRect()->SetAnchoredPosition(ClearOfTheSides(Vec2{point} / overlay->ScaleFactor()));
 }
 
-/// A car beside the screen's edge keeps its box in sight, within the safe area and clear of the steering controls that
-/// run down both sides.
+/// A car beside the screen's edge keeps its box in sight, within the safe area and clear of the controls: the steering
+/// buttons that run down both sides, and the speed dial and the nitro button in the lower corners.
 Vec2 PlayerHud::ClearOfTheSides(Vec2 place) const
 {
+    // How far from its side each reaches, and how high the corner ones stand, in the HUD's units (State_Playing) with a
+    // little room to spare.
     constexpr float SideControls = 180;
+    constexpr Vec2 SpeedDial{400, 385};
+    constexpr Vec2 NitroButton{310, 300};
+    // Over this height above a corner control the box eases sideways, so that it never jumps.
+    constexpr float Easing = 80;
     const float scale = overlay->ScaleFactor();
     const Rect safe = Screen::SafeArea();
+    const float bottom = place.y - safe.min.y / scale;
+    const auto reach = [&](Vec2 corner) { return Lerp(SideControls, corner.x, (corner.y + Easing - bottom) / Easing); };
+    const float left = reach(SpeedDial);
+    const float right = reach(NitroButton);
     const float half = box->AsRect()->Size().x * box->Owner().LocalScale().x / 2;
-    const float low = safe.min.x / scale + SideControls + half;
-    const float high = safe.max.x / scale - SideControls - half;
+    const float low = safe.min.x / scale + left + half;
+    const float high = safe.max.x / scale - right - half;
     if (low <= high)
         place.x = Clamp(place.x, low, high);
     return place;
