@@ -256,6 +256,8 @@ TEST(Difficulty, ABeginnerWinsMostOfTheFirstRacesAndDoingNothingWinsNone)
     for (const Case which : {Case::FreeDrive, Case::Story, Case::Ladder}) {
         EXPECT_GE(WinsOf(tallies, which, Pilot::Beginner), 2 * seeds / 5) << CaseNames[static_cast<int>(which)];
         idleWins += WinsOf(tallies, which, Pilot::None);
+        // The good driver is the one of the table only while it keeps clear of the traffic.
+        EXPECT_EQ(Tally::Median(tallies[{which, Pilot::Racer}].crashes), 0) << CaseNames[static_cast<int>(which)];
     }
     EXPECT_EQ(idleWins, 0);
 }
@@ -269,6 +271,7 @@ TEST(Difficulty, TheStrongestBotsAreAMatchForAGoodDriverAndTooMuchForABeginner)
                 testing::AllOf(testing::Ge(2 * seeds / 5), testing::Le(4 * seeds / 5)));
     EXPECT_LE(WinsOf(tallies, Case::League, Pilot::Beginner), seeds / 4);
     EXPECT_EQ(WinsOf(tallies, Case::League, Pilot::None), 0);
+    EXPECT_EQ(Tally::Median(tallies[{Case::League, Pilot::Racer}].crashes), 0);
     EXPECT_GT(Tally::Median(tallies[{Case::League, Pilot::Racer}].margins),
               Tally::Median(tallies[{Case::League, Pilot::Beginner}].margins) + 10);
 }

@@ -19,6 +19,11 @@ namespace {
 constexpr float Foresight = 1.1f;
 /// A beginner notices the traffic only this late, and misses some of it.
 constexpr float BeginnerForesight = 0.3f;
+/// The free space that each leaves beside the traffic it passes. A good driver comes close enough for a full near
+/// miss; a wrecker aims into the cars.
+constexpr float RacerGap = 0.75f;
+constexpr float BeginnerGap = 1.0f;
+constexpr float WreckerGap = -1.8f;
 
 State_Playing* RaceScreen()
 {
@@ -156,11 +161,17 @@ void RaceDriver::Drive()
         return;
     }
     const bool isBeginner = pilot == Pilot::Beginner;
-    const float wantedGap = pilot == Pilot::Wrecker ? -1.8f : isBeginner ? 1.0f : 0.5f;
-    const float rest = Car().RestingLine() + Car().Info().speed.x * frameSeconds;
-    const float way = ChooseLine(wantedGap, isBeginner ? BeginnerForesight : Foresight) - rest;
-    Keep(Key::Left, way < -Tolerance);
-    Keep(Key::Right, way > Tolerance);
+    float steer = 0;
+    if (pilot == Pilot::Racer) {
+        steer = racingLine.Steer(RacerGap);
+    } else {
+        const float rest = Car().RestingLine() + Car().Info().speed.x * frameSeconds;
+        const float way =
+            ChooseLine(isBeginner ? BeginnerGap : WreckerGap, isBeginner ? BeginnerForesight : Foresight) - rest;
+        steer = way < -Tolerance ? -1.0f : way > Tolerance ? 1.0f : 0.0f;
+    }
+    Keep(Key::Left, steer < 0);
+    Keep(Key::Right, steer > 0);
     const bool boosts = !isBeginner && UiPlayingNitros::IsBoostInRange();
     Keep(Key::Space, !Input::IsHeld(Key::Space) && (Car().IsNitrosFull() || boosts));
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "driver/GameDriver.h"
+#include "driver/RacingLine.h"
 #include "race/racers/PlayerPresenter.h"
 
 /// The whole game, with the means to get into a race and a pilot who drives it on the keyboard.
@@ -54,4 +55,6 @@ public:
 private:
     void Drive();
     void Keep(Key key, bool isDown);
+
+    RacingLine racingLine;
 };
