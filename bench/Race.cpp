@@ -2,8 +2,8 @@
 //
 //   MapLoad     each map, from the home map, for the first time
 //   Scenery     a sample of frames from every map under every sky, to find the heaviest
-//   EveryFrame  every frame of a whole race on the heaviest, its pacing over all frames and over the plain ones, and the
-//               process's peak memory; with GALLIUM_NOOP=1, the game's own cost
+//   EveryFrame  every frame of a whole race on the heaviest, its pacing over all frames and over the plain ones, and
+//               the process's peak memory; with GALLIUM_NOOP=1, the game's own cost
 //   EveryPass   the same race with each frame's passes timed, one a target that drawing turns to, waiting for the
 //               device at each turn; writes a line a frame to the file that OUTPACE_PASS_LOG names (race-passes.log
 //               when unset) and gives each kind of pass its mean time in plain and in nitro frames. The waits slow
