@@ -100,6 +100,12 @@ PackedVertex::PackedVertex(const Vertex& vertex)
 }
 #endif
 
+void PackedVertex::Pack(std::span<const Vertex> vertices, std::span<PackedVertex> packed)
+{
+    for (std::size_t index = 0; index < vertices.size(); ++index)
+        packed[index] = PackedVertex{vertices[index]};
+}
+
 Vertex PackedVertex::Unpacked() const
 {
     return {position, Vec3{glm::unpackSnorm3x10_1x2(normal)}, uv, Color::From(glm::unpackHalf4x16(color))};
