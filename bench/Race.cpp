@@ -2,8 +2,8 @@
 //
 //   MapLoad     each map, from the home map, for the first time
 //   Scenery     a sample of frames from every map under every sky, to find the heaviest
-//   EveryFrame  every frame of a whole race on the heaviest, and the process's peak memory; with GALLIUM_NOOP=1, the
-//               game's own cost
+//   EveryFrame  every frame of a whole race on the heaviest, its pacing over all frames and over the plain ones, and
+//               the process's peak memory; with GALLIUM_NOOP=1, the game's own cost
 //   EveryPass   the same race with each frame's passes timed, one a target that drawing turns to, waiting for the
 //               device at each turn; writes a line a frame to the file that OUTPACE_PASS_LOG names (race-passes.log
 //               when unset) and gives each kind of pass its mean time in plain and in nitro frames. The waits slow
@@ -225,6 +225,12 @@ void EveryFrame(benchmark::State& state)
     state.counters["worst_ms"] = Percentile(frames, 1);
     state.counters["p99_per_median"] = Percentile(frames, 0.99) / median;
     state.counters["worst_per_median"] = Percentile(frames, 1) / median;
+    // The same of the plain frames alone, whose pacing the cost of nitro does not colour.
+    Frames plain = frames;
+    std::erase_if(plain, &Frame::burnsNitro);
+    const double plainMedian = Percentile(plain, 0.5);
+    state.counters["plain_p99_per_median"] = Percentile(plain, 0.99) / plainMedian;
+    state.counters["plain_worst_per_median"] = Percentile(plain, 1) / plainMedian;
     state.counters["first10s_ms"] = MeanTime(frames, [](const Frame& frame) { return frame.playTime < 10; });
     state.counters["last10s_ms"] = MeanTime(frames, [&](const Frame& frame) { return frame.playTime > lastTen; });
     state.counters["fps"] = 1000 / MeanTime(frames, [](const Frame& frame) { return !frame.burnsNitro; });

@@ -50,10 +50,8 @@ HALVIK_RESOURCE_LOADER(Mesh, LoadMesh)
 void Mesh::Set(std::span<const Vertex> newVertices, std::span<const std::uint32_t> newIndices,
                std::span<const std::uint32_t> newPartEnds)
 {
-    vertices.clear();
-    vertices.reserve(newVertices.size());
-    for (const Vertex& vertex : newVertices)
-        vertices.emplace_back(vertex);
+    vertices.resize(newVertices.size());
+    Gl::PackedVertex::Pack(newVertices, vertices);
     shortIndices.clear();
     longIndices.clear();
     if (newVertices.size() <= std::size_t{UINT16_MAX} + 1)

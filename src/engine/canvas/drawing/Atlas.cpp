@@ -25,34 +25,66 @@ Pixels GlyphPicture(const Font::Coverage& coverage)
     return picture;
 }
 
-/// The mean over an area, in which a pixel's colour counts by its alpha.
-Vec4 Average(Pixels& source, const Rect& area)
+constexpr float ClearWeight = 0.01f;
+
+/// How much of each source pixel along one axis an output pixel covers: the source pixels from `first` on, each with
+/// the length of its overlap.
+struct Span {
+    int first = 0;
+    std::vector<float> overlaps;
+    /// The output pixel's own length, as its ends give it.
+    float length = 0;
+};
+
+/// The spans of every output pixel along one axis, from `step` source pixels an output one, of a source `length` long.
+std::vector<Span> SpansOf(int outputs, float step, int length)
 {
-    constexpr float ClearWeight = 0.01f;
-    const Vec2i end = glm::min(Vec2i{glm::ceil(area.max)}, source.size);
-    Vec4 sum;
-    for (int y = static_cast<int>(area.min.y); y < end.y; ++y) {
-        for (int x = static_cast<int>(area.min.x); x < end.x; ++x) {
-            const Vec2 overlap = glm::min(area.max, Vec2{x + 1, y + 1}) - glm::max(area.min, Vec2{x, y});
-            const std::uint8_t* pixel = PixelAt(source, x, y);
-            sum += Vec4{pixel[0], pixel[1], pixel[2], 1} * (overlap.x * overlap.y * (pixel[3] + ClearWeight));
-        }
+    std::vector<Span> spans(outputs);
+    for (int output = 0; output < outputs; ++output) {
+        const float min = static_cast<float>(output) * step, max = min + step;
+        Span& span = spans[output];
+        span.first = static_cast<int>(min);
+        span.length = max - min;
+        const int end = std::min(static_cast<int>(std::ceil(max)), length);
+        for (int source = span.first; source < end; ++source)
+            span.overlaps.push_back(std::min(max, static_cast<float>(source + 1)) -
+                                    std::max(min, static_cast<float>(source)));
     }
-    return {Vec3{sum} / sum.a, sum.a / (area.Width() * area.Height())};
+    return spans;
 }
 
-/// The rim repeats the edge.
-Pixels ReducedPicture(Pixels source, Vec2i size)
+/// The mean over an area, in which a pixel's colour counts by its alpha. The area's rim repeats its edge. Each output
+/// pixel sums its source pixels row by row, in the order and with the weights of one area at a time.
+Pixels ReducedPicture(const Pixels& source, Vec2i size)
 {
     const Vec2 step = Vec2{source.size} / Vec2{size};
+    const std::vector<Span> columns = SpansOf(size.x, step.x, source.size.x);
+    const std::vector<Span> rows = SpansOf(size.y, step.y, source.size.y);
+    Pixels inner = Pixels::Filled(size, Color::Clear);
+    for (int y = 0; y < size.y; ++y) {
+        const Span& row = rows[y];
+        for (int x = 0; x < size.x; ++x) {
+            const Span& column = columns[x];
+            Vec4 sum;
+            for (std::size_t down = 0; down < row.overlaps.size(); ++down) {
+                const std::uint8_t* pixel =
+                    &source.rgba[std::size_t{4} * ((row.first + down) * source.size.x + column.first)];
+                for (const float across : column.overlaps) {
+                    sum += Vec4{pixel[0], pixel[1], pixel[2], 1} *
+                           (across * row.overlaps[down] * (pixel[3] + ClearWeight));
+                    pixel += 4;
+                }
+            }
+            const Vec4 mean = glm::min(Vec4{Vec3{sum} / sum.a, sum.a / (column.length * row.length)} + 0.5f, 255.0f);
+            for (int channel = 0; channel < 4; ++channel)
+                PixelAt(inner, x, y)[channel] = static_cast<std::uint8_t>(mean[channel]);
+        }
+    }
     Pixels picture = Pixels::Filled(size + 2, Color::Clear);
     for (int y = 0; y < picture.size.y; ++y) {
-        for (int x = 0; x < picture.size.x; ++x) {
-            const Vec2 corner = Vec2{glm::clamp(Vec2i{x, y} - 1, Vec2i{}, size - 1)} * step;
-            const Vec4 mean = glm::min(Average(source, {corner, corner + step}) + 0.5f, 255.0f);
-            for (int channel = 0; channel < 4; ++channel)
-                PixelAt(picture, x, y)[channel] = static_cast<std::uint8_t>(mean[channel]);
-        }
+        const int from = glm::clamp(y - 1, 0, size.y - 1);
+        for (int x = 0; x < picture.size.x; ++x)
+            std::copy_n(PixelAt(inner, glm::clamp(x - 1, 0, size.x - 1), from), 4, PixelAt(picture, x, y));
     }
     return picture;
 }

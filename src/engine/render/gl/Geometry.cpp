@@ -10,6 +10,10 @@
 #include <cmath>
 #include <cstddef>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 inline namespace Engine {
 namespace Gl {
 namespace {
@@ -34,14 +38,14 @@ const void* BufferOffset(std::size_t bytes)
 
 /// Dynamic meshes pack every frame, so these are quicker than exact: a normal's component rounds half away from zero,
 /// and a colour's channel flushes what is under the smallest normal half float to zero and saturates at the largest.
-std::uint32_t TenBitsOf(float component)
+[[maybe_unused]] std::uint32_t TenBitsOf(float component)
 {
     constexpr float Steps = 511;
     const float scaled = std::clamp(component, -1.0f, 1.0f) * Steps;
     return static_cast<std::uint32_t>(static_cast<int>(scaled + std::copysign(0.5f, scaled))) & 0x3ff;
 }
 
-std::uint64_t HalfOf(float channel)
+[[maybe_unused]] std::uint64_t HalfOf(float channel)
 {
     constexpr std::uint32_t SmallestNormal = 0x38800000, Largest = 0x477fe000, ExponentShift = 0x38000000;
     constexpr std::uint32_t Half = 0x1000;
@@ -55,6 +59,37 @@ std::uint64_t HalfOf(float channel)
 
 } // namespace
 
+#if defined(__SSE2__)
+/// The same rules as TenBitsOf and HalfOf, four lanes at a time: the packing runs for every vertex of every dynamic
+/// mesh, every frame. NaN packs as it does one channel at a time, since the lanes keep the scalar order of operands.
+PackedVertex::PackedVertex(const Vertex& vertex) : position{vertex.position}, uv{vertex.uv}
+{
+    // The fourth lane holds the first coordinate of uv, and is dropped.
+    const __m128 clamped = _mm_min_ps(_mm_set1_ps(1), _mm_max_ps(_mm_set1_ps(-1), _mm_loadu_ps(&vertex.normal.x)));
+    const __m128 scaled = _mm_mul_ps(clamped, _mm_set1_ps(511));
+    const __m128 half = _mm_or_ps(_mm_and_ps(scaled, _mm_set1_ps(-0.0f)), _mm_set1_ps(0.5f));
+    const __m128i tens = _mm_and_si128(_mm_cvttps_epi32(_mm_add_ps(scaled, half)), _mm_set1_epi32(0x3ff));
+    normal = static_cast<std::uint32_t>(_mm_cvtsi128_si32(tens)) |
+             static_cast<std::uint32_t>(_mm_cvtsi128_si32(_mm_shuffle_epi32(tens, 1))) << 10 |
+             static_cast<std::uint32_t>(_mm_cvtsi128_si32(_mm_shuffle_epi32(tens, 2))) << 20;
+
+    constexpr std::int32_t SmallestNormal = 0x38800000, Largest = 0x477fe000, ExponentShift = 0x38000000;
+    constexpr std::int32_t Half = 0x1000;
+    const __m128i bits = _mm_castps_si128(_mm_loadu_ps(&vertex.color.r));
+    const __m128i sign = _mm_and_si128(_mm_srli_epi32(bits, 16), _mm_set1_epi32(0x8000));
+    const __m128i magnitude = _mm_and_si128(bits, _mm_set1_epi32(0x7fffffff));
+    // The least of the magnitude and the largest before rounding, which cannot overflow as the sum can.
+    const __m128i ceiling = _mm_set1_epi32(Largest - Half);
+    const __m128i above = _mm_cmpgt_epi32(magnitude, ceiling);
+    const __m128i capped = _mm_or_si128(_mm_and_si128(above, ceiling), _mm_andnot_si128(above, magnitude));
+    const __m128i rounded = _mm_srli_epi32(_mm_add_epi32(capped, _mm_set1_epi32(Half - ExponentShift)), 13);
+    const __m128i flushed = _mm_andnot_si128(_mm_cmplt_epi32(magnitude, _mm_set1_epi32(SmallestNormal)), rounded);
+    // Each lane fits in 16 bits; packing saturates as signed, so the lanes are moved into that range and back.
+    const __m128i shifted = _mm_sub_epi32(_mm_or_si128(sign, flushed), _mm_set1_epi32(0x8000));
+    const __m128i halves = _mm_xor_si128(_mm_packs_epi32(shifted, shifted), _mm_set1_epi16(-0x8000));
+    color = static_cast<std::uint64_t>(_mm_cvtsi128_si64(halves));
+}
+#else
 PackedVertex::PackedVertex(const Vertex& vertex)
     : position{vertex.position},
       normal{TenBitsOf(vertex.normal.x) | TenBitsOf(vertex.normal.y) << 10 | TenBitsOf(vertex.normal.z) << 20},
@@ -62,6 +97,13 @@ PackedVertex::PackedVertex(const Vertex& vertex)
       color{HalfOf(vertex.color.r) | HalfOf(vertex.color.g) << 16 | HalfOf(vertex.color.b) << 32 |
             HalfOf(vertex.color.a) << 48}
 {
+}
+#endif
+
+void PackedVertex::Pack(std::span<const Vertex> vertices, std::span<PackedVertex> packed)
+{
+    for (std::size_t index = 0; index < vertices.size(); ++index)
+        packed[index] = PackedVertex{vertices[index]};
 }
 
 Vertex PackedVertex::Unpacked() const

@@ -14,6 +14,8 @@ struct PackedVertex {
     PackedVertex() = default;
     explicit PackedVertex(const Vertex& vertex);
     Vertex Unpacked() const;
+    /// Each vertex into the place of the same index, in one call: a dynamic mesh packs thousands every frame.
+    static void Pack(std::span<const Vertex> vertices, std::span<PackedVertex> packed);
 
     Vec3 position{};
     std::uint32_t normal = 0;
