@@ -36,16 +36,17 @@ const void* BufferOffset(std::size_t bytes)
     return reinterpret_cast<const void*>(bytes); // NOLINT(performance-no-int-to-ptr): OpenGL's way to pass an offset
 }
 
+#if !defined(__SSE2__)
 /// Dynamic meshes pack every frame, so these are quicker than exact: a normal's component rounds half away from zero,
 /// and a colour's channel flushes what is under the smallest normal half float to zero and saturates at the largest.
-[[maybe_unused]] std::uint32_t TenBitsOf(float component)
+std::uint32_t TenBitsOf(float component)
 {
     constexpr float Steps = 511;
     const float scaled = std::clamp(component, -1.0f, 1.0f) * Steps;
     return static_cast<std::uint32_t>(static_cast<int>(scaled + std::copysign(0.5f, scaled))) & 0x3ff;
 }
 
-[[maybe_unused]] std::uint64_t HalfOf(float channel)
+std::uint64_t HalfOf(float channel)
 {
     constexpr std::uint32_t SmallestNormal = 0x38800000, Largest = 0x477fe000, ExponentShift = 0x38000000;
     constexpr std::uint32_t Half = 0x1000;
@@ -56,6 +57,7 @@ const void* BufferOffset(std::size_t bytes)
         return sign;
     return sign | (std::min(magnitude + Half, Largest) - ExponentShift) >> 13;
 }
+#endif
 
 } // namespace
 
@@ -65,6 +67,7 @@ const void* BufferOffset(std::size_t bytes)
 PackedVertex::PackedVertex(const Vertex& vertex) : position{vertex.position}, uv{vertex.uv}
 {
     // The fourth lane holds the first coordinate of uv, and is dropped.
+    static_assert(offsetof(Vertex, uv) == offsetof(Vertex, normal) + sizeof(Vec3));
     const __m128 clamped = _mm_min_ps(_mm_set1_ps(1), _mm_max_ps(_mm_set1_ps(-1), _mm_loadu_ps(&vertex.normal.x)));
     const __m128 scaled = _mm_mul_ps(clamped, _mm_set1_ps(511));
     const __m128 half = _mm_or_ps(_mm_and_ps(scaled, _mm_set1_ps(-0.0f)), _mm_set1_ps(0.5f));
