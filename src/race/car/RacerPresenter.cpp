@@ -11,6 +11,10 @@
 namespace {
 
 constexpr float NightLightsBehind = 0.75f;
+/// Further than this from the camera an opponent is solid wherever it is seen (OpponentSolidity in the car shaders).
+constexpr float DissolvingReach = 5.5f + 1 / 0.28f;
+/// For what the car and the camera move between the look and the drawing.
+constexpr float ReachMargin = 2;
 
 } // namespace
 
@@ -54,7 +58,28 @@ RacerPresenter& RacerPresenter::SetTransparent(bool value)
             RacerMaterial::SetOpponent(renderer->GetMaterial(index), value);
     if (bluePrint.shadow)
         bluePrint.shadow->GetMaterial()->SetKeyword("HV_OPP", value);
+    isOpponent = value;
+    // Seen through from the start, so that the warm-up meets both ways of drawing it.
+    SetSeenThrough(value);
     return *this;
+}
+
+void RacerPresenter::SeeThroughFrom(Vec3 eye)
+{
+    if (!isOpponent)
+        return;
+    const Vec3 middle = Owner().Position() + Owner().Up() * (size.y * 0.5f);
+    const bool isNear = distance(eye, middle) < DissolvingReach + ReachMargin + length(size) * 0.5f;
+    if (isNear != isSeenThrough)
+        SetSeenThrough(isNear);
+}
+
+void RacerPresenter::SetSeenThrough(bool value)
+{
+    isSeenThrough = value;
+    for (Renderer* renderer : Owner().GetComponentsInChildren<Renderer>())
+        for (int index = 0; index < renderer->MaterialCount(); ++index)
+            RacerMaterial::SetSeenThrough(renderer->GetMaterial(index), value);
 }
 
 RacerPresenter& RacerPresenter::SetId(int racerId, int racerGroupId)
