@@ -11,10 +11,12 @@
 namespace {
 
 constexpr float NightLightsBehind = 0.75f;
-/// Further than this from the camera an opponent is solid wherever it is seen (OpponentSolidity in the car shaders).
+/// OpponentSolidity in the car shaders: a point is solid where its distance from the eye, and this many times its
+/// distance across the road, come to the reach.
 constexpr float DissolvingReach = 5.5f + 1 / 0.28f;
-/// For what the car and the camera move between the look and the drawing.
-constexpr float ReachMargin = 2;
+constexpr float AcrossWeight = 1.2f;
+/// What the body, its mirrors and its parts may stand out of the car's box, also when it turns a little.
+constexpr float BoxSlack = 0.6f;
 
 } // namespace
 
@@ -68,8 +70,11 @@ void RacerPresenter::SeeThroughFrom(Vec3 eye)
 {
     if (!isOpponent)
         return;
+    // The nearest corner of the box and the nearest side of it across the road give the least that any point of
+    // the car can have, so that a car counted solid never dissolves.
     const Vec3 middle = Owner().Position() + Owner().Up() * (size.y * 0.5f);
-    const bool isNear = distance(eye, middle) < DissolvingReach + ReachMargin + length(size) * 0.5f;
+    const Vec3 gap = max(abs(eye - middle) - size * 0.5f - BoxSlack, Vec3{0});
+    const bool isNear = length(gap) + AcrossWeight * gap.x < DissolvingReach;
     if (isNear != isSeenThrough)
         SetSeenThrough(isNear);
 }
