@@ -37,6 +37,10 @@ VARYING vec3 vVinyl; // texture coordinates, and the paint's shade there
 #endif
 
 #ifdef VERTEX
+#ifdef HV_OPP
+// Its colour is laid where its depth was, by another program.
+invariant gl_Position;
+#endif
 uniform vec4 _DiffColor1, _DiffColor2, _DiffColor3, _VinylTex_ST;
 uniform float _Reflection1, _SpecularAtten1, _SpecularPower1, _MetalPower1;
 
@@ -72,6 +76,9 @@ void main()
 #endif
     gl_Position = uViewProjection * vec4(vPosition, 1.0);
 }
+#elif defined(HV_OPP) && PASS == 1
+// An opponent seen through: its depth alone, so that only its nearest surface takes colour.
+void main() { oColor = vec4(0.0); }
 #else
 uniform sampler2D _VinylTex;
 uniform vec4 _VinylColor, _GlossColor;
@@ -107,8 +114,9 @@ void main()
 {
     vec3 toEye = uCameraPosition - vPosition;
 #ifdef HV_OPP
-    if (Dither(gl_FragCoord.xy) * 200.0 + 0.5 > OpponentSolidity(toEye))
-        discard;
+    float solidity = OpponentSolidity(toEye);
+#else
+    const float solidity = 1.0;
 #endif
     toEye = normalize(toEye);
     vec3 normal = normalize(vNormal);
@@ -131,6 +139,6 @@ void main()
 #ifndef PLAIN
     color += ToLinear(_GlossColor.rgb) * (Glint(alignment, 3.0) * vSheen.w * vSheen.y * 0.5);
 #endif
-    oColor = vec4(Finish(mix(color, vFog.rgb, vFog.a)), 1.0);
+    oColor = vec4(Finish(mix(color, vFog.rgb, vFog.a)), solidity);
 }
 #endif

@@ -82,4 +82,15 @@ void SetOpponent(Material* dest, bool value)
         dest->SetKeyword("HV_OPP", value);
 }
 
+void SetSeenThrough(Material* dest, bool value)
+{
+    if (!dest || !dest->GetShader())
+        return;
+    const int own = dest->GetShader()->File().queue;
+    if (Has(dest, VinylTexture))
+        dest->SetQueue(value ? RenderQueue::SeeThrough : own);
+    else if (own >= RenderQueue::Transparent && own < RenderQueue::SeeThrough)
+        dest->SetQueue(value ? RenderQueue::OverSeeThrough : own);
+}
+
 } // namespace RacerMaterial

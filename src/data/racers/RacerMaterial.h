@@ -32,5 +32,8 @@ void SetVinylTexture(Material* dest, Shared<Texture> texture, Vec2 tiling);
 void SetVinylColor(Material* dest, Color color);
 /// Opponents are drawn so that they do not hide the road.
 void SetOpponent(Material* dest, bool value);
+/// An opponent near the camera is drawn after the glass of the scene, so that it fades as one over all that lies
+/// behind it; its own glass (lamps, plate, smoke) comes after it. A value of false gives back the shader's queue.
+void SetSeenThrough(Material* dest, bool value);
 
 } // namespace RacerMaterial

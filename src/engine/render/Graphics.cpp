@@ -61,6 +61,16 @@ Gl::RasterState RasterOf(const Material& material, bool testsDepth)
     return raster;
 }
 
+void Submit(const Mesh& mesh, const Material& material, const Mat4& model, int part, int pass,
+            const Texture* mainTexture, const Gl::RasterState& raster)
+{
+    if (mesh.TriangleCount() == 0 || !Apply(material, pass, model, mainTexture))
+        return;
+    const bool isModelMirrored = glm::determinant(glm::mat3{model}) < 0;
+    Gl::SetRaster(raster, isModelMirrored != state->isViewMirrored);
+    state->statistics.triangles += mesh.Submit(part);
+}
+
 } // namespace
 
 void Open(Profile profile)
@@ -144,11 +154,20 @@ void SetViewProjection(const Mat4& view, const Mat4& projection)
 
 void Draw(const Mesh& mesh, const Material& material, const Mat4& model, int part, const Texture* mainTexture)
 {
-    if (!state || mesh.TriangleCount() == 0 || !Apply(material, 0, model, mainTexture))
+    if (state)
+        Submit(mesh, material, model, part, 0, mainTexture, RasterOf(material, state->testsDepth));
+}
+
+void DrawSeeThrough(const Mesh& mesh, const Material& material, const Mat4& model, int part, int pass)
+{
+    if (!state)
         return;
-    const bool isModelMirrored = glm::determinant(glm::mat3{model}) < 0;
-    Gl::SetRaster(RasterOf(material, state->testsDepth), isModelMirrored != state->isViewMirrored);
-    state->statistics.triangles += mesh.Submit(part);
+    Gl::RasterState raster = RasterOf(material, state->testsDepth);
+    const bool isDepth = pass == SeeThroughDepthPass;
+    raster.blend = isDepth ? Gl::Blend::None : Gl::Blend::Alpha;
+    raster.colorWrite = !isDepth;
+    raster.depthWrite = isDepth;
+    Submit(mesh, material, model, part, pass, nullptr, raster);
 }
 
 void DrawLines(std::span<const Vec3> points, Color color, const Material& material)

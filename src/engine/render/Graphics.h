@@ -41,6 +41,11 @@ void SetViewProjection(const Mat4& view, const Mat4& projection);
 /// A main texture stands in for the material's "_MainTex".
 void Draw(const Mesh& mesh, const Material& material, const Mat4& model = {}, int part = 0,
           const Texture* mainTexture = nullptr);
+/// The passes of a shader in RenderQueue::SeeThrough.
+inline constexpr int SeeThroughColorPass = 0, SeeThroughDepthPass = 1;
+/// One of the two draws of a material in RenderQueue::SeeThrough: into depth alone, or blended by its alpha where the
+/// depth is its own.
+void DrawSeeThrough(const Mesh& mesh, const Material& material, const Mat4& model, int part, int pass);
 /// Each two points are one line.
 void DrawLines(std::span<const Vec3> points, Color color, const Material& material);
 /// Covers the destination, giving the material the source as "_MainTex"; without a material it copies. aPosition is in

@@ -11,6 +11,12 @@
 namespace {
 
 constexpr float NightLightsBehind = 0.75f;
+/// OpponentSolidity in the car shaders: a point is solid where its distance from the eye, and this many times its
+/// distance across the road, come to the reach.
+constexpr float DissolvingReach = 5.5f + 1 / 0.28f;
+constexpr float AcrossWeight = 1.2f;
+/// What the body, its mirrors and its parts may stand out of the car's box, also when it turns a little.
+constexpr float BoxSlack = 0.6f;
 
 } // namespace
 
@@ -54,7 +60,31 @@ RacerPresenter& RacerPresenter::SetTransparent(bool value)
             RacerMaterial::SetOpponent(renderer->GetMaterial(index), value);
     if (bluePrint.shadow)
         bluePrint.shadow->GetMaterial()->SetKeyword("HV_OPP", value);
+    isOpponent = value;
+    // Seen through from the start, so that the warm-up meets both ways of drawing it.
+    SetSeenThrough(value);
     return *this;
+}
+
+void RacerPresenter::SeeThroughFrom(Vec3 eye)
+{
+    if (!isOpponent)
+        return;
+    // The nearest corner of the box and the nearest side of it across the road give the least that any point of
+    // the car can have, so that a car counted solid never dissolves.
+    const Vec3 middle = Owner().Position() + Owner().Up() * (size.y * 0.5f);
+    const Vec3 gap = max(abs(eye - middle) - size * 0.5f - BoxSlack, Vec3{0});
+    const bool isNear = length(gap) + AcrossWeight * gap.x < DissolvingReach;
+    if (isNear != isSeenThrough)
+        SetSeenThrough(isNear);
+}
+
+void RacerPresenter::SetSeenThrough(bool value)
+{
+    isSeenThrough = value;
+    for (Renderer* renderer : Owner().GetComponentsInChildren<Renderer>())
+        for (int index = 0; index < renderer->MaterialCount(); ++index)
+            RacerMaterial::SetSeenThrough(renderer->GetMaterial(index), value);
 }
 
 RacerPresenter& RacerPresenter::SetId(int racerId, int racerGroupId)

@@ -43,6 +43,9 @@ public:
     RacerPresenter& SetLights(bool value);
     /// The look of an opponent, which dissolves near the camera.
     RacerPresenter& SetTransparent(bool value);
+    /// For an opponent: while it is near enough to this eye to dissolve, it is drawn after the solid scene, so that it
+    /// fades as one; further away it is drawn with the solid scene, which costs less.
+    void SeeThroughFrom(Vec3 eye);
     RacerPresenter& SetId(int racerId, int racerGroupId);
 
     int Id() const { return id; }
@@ -124,6 +127,7 @@ private:
     void MountAxle(Axle& axle, WheelPresenter& right, SceneObject& anchor);
     void PaintPart(RacerCustomPresenter* part, int colorId) const;
     Material* BodyMaterial(int index) const;
+    void SetSeenThrough(bool value);
 
     Ref<RacerCustomPresenter> hood;
     Ref<RacerCustomPresenter> horn;
@@ -135,6 +139,8 @@ private:
     RacerCustomData data;
     int id = 0;
     int groupId = 0;
+    bool isOpponent = false;
+    bool isSeenThrough = false;
     Vec3 size;
     HALVIK_FIELDS(RacerPresenter, Component, bodyTransform, boxCollider, cameraTargetTransform, bluePrint)
 };

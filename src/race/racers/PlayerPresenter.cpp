@@ -5,6 +5,7 @@
 #include "data/config/GlobalConfig.h"
 #include "engine/audio/AudioListener.h"
 #include "engine/physics/RigidBody.h"
+#include "engine/render/Camera.h"
 #include "race/ChatLogic.h"
 #include "race/PlayerData.h"
 #include "race/car/RacerModels.h"
@@ -32,8 +33,12 @@ void PlayerPresenter::UpdateAll(float speedTime, float deltaTime)
 
 void PlayerPresenter::LateUpdateAll()
 {
-    for (PlayerPresenter* presenter : all)
+    const Ref<Camera> camera = Camera::Main();
+    for (PlayerPresenter* presenter : all) {
         presenter->PlayingLateUpdate();
+        if (camera && presenter->racer)
+            presenter->racer->SeeThroughFrom(camera->Owner().Position());
+    }
 }
 
 void PlayerPresenter::StartAll()

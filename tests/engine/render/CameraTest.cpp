@@ -58,6 +58,26 @@ TEST_P(Cameras, DrawSolidThingsThenTheSkyThenGlassFromFarToNear)
     EXPECT_THAT(See({0.9f, 0.9f}), Looks(Color{0, 1, 1}));
 }
 
+TEST_P(Cameras, FadeWhatIsSeenThroughAsOneSurfaceOverAllThatLiesBehind)
+{
+    // Its depth pass would paint blue, were it to paint at all.
+    const auto ghost =
+        Compile("{queue: seeThrough}", PlainVertex,
+                "void main() { oColor = PASS == 1 ? vec4(0.0, 0.0, 1.0, 1.0) : vec4(1.0, 0.0, 0.0, 0.5); }");
+    AddQuad({0, 0, 3}, Paint(Color::White)).Owner().SetLocalScale(Vec3{6});
+    AddQuad({0.5f, 0, 2.5f}, Paint({0, 1, 0, 0.5f}, "Shaders/Particle")).Owner().SetLocalScale(Vec3{2});
+    AddQuad({0, 0, 2}, ghost);
+    AddQuad({0, 0, 1}, ghost);
+    AddQuad({-0.6f, 0, 0.9f}, Paint(Color::Black));
+
+    // Only the nearest of its surfaces, over the glass behind it as over the solid things.
+    EXPECT_THAT(See(), Looks(Color{0.75f, 0.5f, 0.25f}));
+    EXPECT_THAT(See({0, 0.45f}), Looks(Color{1, 0.5f, 0.5f}));
+    EXPECT_THAT(See({0.55f, 0}), Looks(Color{0.5f, 1, 0.5f}));
+    EXPECT_THAT(See({0.8f, 0}), Looks(Color::White));
+    EXPECT_THAT(See({-0.5f, 0}), Looks(Color::Black));
+}
+
 TEST_P(Cameras, ShowFrontFacesAlsoOfMirroredObjects)
 {
     SceneObject& quad = AddQuad({0.5f, 0.5f, 1}, Paint(Color::Red)).Owner();

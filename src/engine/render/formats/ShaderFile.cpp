@@ -47,6 +47,8 @@ std::optional<std::string> IncludedPath(std::string_view line)
 int RenderQueue::Read(const DataNode& node)
 {
     const std::string& word = node.AsString();
+    if (word == "seeThrough")
+        return SeeThrough;
     return word == "opaque" ? Opaque : word == "sky" ? Sky : word == "transparent" ? Transparent : node.AsInt();
 }
 

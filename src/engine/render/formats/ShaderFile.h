@@ -10,6 +10,12 @@ namespace RenderQueue {
 inline constexpr int Opaque = 2000;
 inline constexpr int Sky = 2500;
 inline constexpr int Transparent = 3000;
+/// A solid model that fades as one, however many meshes and overlapping faces it has: drawn after the glass, first
+/// into depth alone with pass 1 of its shader, which need give no colour, and then with pass 0 blended by its alpha
+/// over what lies behind, where only its nearest surface is left to pass the depth test. What it writes into depth
+/// hides whatever comes later, even where it is clear, so glass that belongs to it takes OverSeeThrough.
+inline constexpr int SeeThrough = 3200;
+inline constexpr int OverSeeThrough = SeeThrough + 2;
 
 /// A name or a number. Throws DataError.
 int Read(const DataNode& node);

@@ -31,12 +31,17 @@ public:
 
     void AddSubject(const Subject& subject) { subjects.push_back(subject); }
 
-    /// Draws a part of the last subject. Solid things go near to far, so that hidden pixels are never shaded.
+    /// Draws a part of the last subject. Solid things go near to far, so that hidden pixels are never shaded. What is
+    /// seen through is drawn twice, and all of it into depth before any of it in colour.
     void AddDraw(const Material& material, int part, float range)
     {
         const int queue = material.Queue();
-        draws.push_back({queue, queue > RenderQueue::Sky ? -range : range, static_cast<int>(draws.size()),
-                         static_cast<int>(subjects.size()) - 1, part, &material});
+        if (queue != RenderQueue::SeeThrough) {
+            Add(queue, range, part, material, Draw::Whole);
+            return;
+        }
+        Add(queue, range, part, material, Graphics::SeeThroughDepthPass);
+        Add(queue + 1, range, part, material, Graphics::SeeThroughColorPass);
     }
 
     void Submit(const RenderSettings& lighting)
@@ -47,19 +52,32 @@ public:
             const Subject& subject = subjects[draw.subject];
             if (std::exchange(probe, subject.probe) != subject.probe)
                 LightingGlobals::SetReflection(lighting, probe);
-            Graphics::Draw(*subject.mesh, *draw.material, subject.model, draw.part);
+            if (draw.pass == Draw::Whole)
+                Graphics::Draw(*subject.mesh, *draw.material, subject.model, draw.part);
+            else
+                Graphics::DrawSeeThrough(*subject.mesh, *draw.material, subject.model, draw.part, draw.pass);
         }
     }
 
 private:
     struct Draw {
+        /// In place of a see-through material's pass.
+        static constexpr int Whole = -1;
+
         int queue;
         float order;
         int serial;
         int subject;
         int part;
         const Material* material;
+        int pass;
     };
+
+    void Add(int queue, float range, int part, const Material& material, int pass)
+    {
+        draws.push_back({queue, queue > RenderQueue::Sky ? -range : range, static_cast<int>(draws.size()),
+                         static_cast<int>(subjects.size()) - 1, part, &material, pass});
+    }
 
     std::vector<Subject> subjects;
     std::vector<Draw> draws;

@@ -15,9 +15,15 @@ void WarmUpParts(const Renderer& renderer, const Mesh& standIn)
 {
     const auto* holder = dynamic_cast<const MeshRenderer*>(&renderer);
     const Mesh& mesh = holder && holder->mesh ? *holder->mesh : standIn;
-    for (const MaterialSlot& slot : renderer.Slots())
-        if (slot.material)
-            Draw(mesh, *slot.material);
+    for (const MaterialSlot& slot : renderer.Slots()) {
+        if (!slot.material)
+            continue;
+        // What is seen through may also be put back among the solid things.
+        Draw(mesh, *slot.material);
+        if (slot.material->Queue() == RenderQueue::SeeThrough)
+            for (int pass : {SeeThroughDepthPass, SeeThroughColorPass})
+                DrawSeeThrough(mesh, *slot.material, {}, 0, pass);
+    }
 }
 
 void WarmUpScene()

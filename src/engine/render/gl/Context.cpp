@@ -36,6 +36,7 @@ struct State {
     unsigned culledFace = GL_NONE;
     bool depthTest = false;
     bool depthWrite = true;
+    bool colorWrite = true;
     bool isScissored = false;
     std::deque<GLsync> framesInFlight;
 };
@@ -118,6 +119,12 @@ void SetDepthWrite(bool isOn)
 {
     if (Change(current.depthWrite, isOn))
         glDepthMask(isOn);
+}
+
+void SetColorWrite(bool isOn)
+{
+    if (Change(current.colorWrite, isOn))
+        glColorMask(isOn, isOn, isOn, isOn);
 }
 
 } // namespace
@@ -205,6 +212,7 @@ void SetScissor(const std::optional<Rect>& pixels)
 
 void SetRaster(const RasterState& state, bool isMirrored)
 {
+    SetColorWrite(state.colorWrite);
     SetBlend(state.blend);
     SetCull(state.cull, isMirrored);
     SetDepthWrite(state.depthWrite);
@@ -215,6 +223,7 @@ void SetRaster(const RasterState& state, bool isMirrored)
 void Clear(const std::optional<Color>& color)
 {
     SetDepthWrite(true);
+    SetColorWrite(true);
     if (color)
         glClearColor(color->r * color->a, color->g * color->a, color->b * color->a, color->a);
     // Where stencil shares a word with depth, sparing it would turn a fill into a read and a write.

@@ -17,6 +17,7 @@ struct RasterState {
     Cull cull = Cull::Back;
     bool depthTest = true;
     bool depthWrite = true;
+    bool colorWrite = true;
 };
 
 /// What the device is asked to spend on smooth edges and sharp textures.
