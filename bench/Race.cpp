@@ -29,6 +29,7 @@
 #include <fstream>
 #include <map>
 #include <numeric>
+#include <utility>
 
 namespace {
 
@@ -182,8 +183,21 @@ void LoadMap(int mapId)
     game->WaitUntil([&] { return isLoaded; }, "the map");
 }
 
+/// A player starts every race from home, which the game has drawn for a while by then; that readies on the device what
+/// home needs, which a map's load should not be charged with.
+void DrawHomeOnce()
+{
+    static bool isDrawn = false;
+    if (std::exchange(isDrawn, true))
+        return;
+    game->drawsEveryFrame = true;
+    game->Wait(1);
+    game->drawsEveryFrame = false;
+}
+
 void MapLoad(benchmark::State& state)
 {
+    DrawHomeOnce();
     for ([[maybe_unused]] auto iteration : state)
         state.SetIterationTime(SecondsOf([&] { LoadMap(static_cast<int>(state.range(0))); }));
     LoadMap(Halvik::Game::HomeMap);

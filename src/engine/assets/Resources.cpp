@@ -122,9 +122,11 @@ std::string ContentStamp()
     namespace fs = std::filesystem;
     std::error_code error;
     std::vector<std::string> files;
-    for (fs::recursive_directory_iterator entry{Folder(), error}, end; !error && entry != end; entry.increment(error))
+    // Lexically: resolving each path against the file system would cost a look-up of every folder above each file.
+    const fs::path folder{Folder()};
+    for (fs::recursive_directory_iterator entry{folder, error}, end; !error && entry != end; entry.increment(error))
         if (entry->is_regular_file(error))
-            files.push_back(fmt::format("{} {} {}\n", fs::relative(entry->path(), Folder(), error).string(),
+            files.push_back(fmt::format("{} {} {}\n", entry->path().lexically_relative(folder).string(),
                                         entry->file_size(error),
                                         entry->last_write_time(error).time_since_epoch().count()));
     std::ranges::sort(files);

@@ -78,11 +78,17 @@ Pixels RenderTexture::Read() const
 
 std::vector<std::uint16_t> RenderTexture::ReadPacked() const
 {
-    std::vector<std::uint8_t> rgba(static_cast<std::size_t>(size.x) * size.y * Pixels::Channels);
+    const std::size_t count = static_cast<std::size_t>(size.x) * size.y;
+    std::vector<std::uint16_t> packed(count);
+    std::vector<std::uint8_t> rgba;
     EndDrawing();
-    Gl::ReadPixels(size, rgba.data());
+    // Read as held, the pixels are those that a read in full bytes and packing again give, at half the bytes moved.
+    if (!Gl::ReadPacked(size, packed.data())) {
+        rgba.resize(count * Pixels::Channels);
+        Gl::ReadPixels(size, rgba.data());
+    }
     Graphics::SetTarget(Graphics::Target());
-    return Gl::PackOpaqueExactly(rgba.size() / Pixels::Channels, rgba.data());
+    return rgba.empty() ? packed : Gl::PackOpaqueExactly(count, rgba.data());
 }
 
 void RenderTexture::WritePacked(const std::vector<std::uint16_t>& pixels)

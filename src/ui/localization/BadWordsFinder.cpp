@@ -6,6 +6,7 @@
 #include <unicode/regex.h>
 
 #include <algorithm>
+#include <utility>
 
 HALVIK_REGISTER(BadWordsFinder)
 
@@ -18,6 +19,16 @@ namespace {
 constexpr std::string_view PatternTemplate = R"(+(?-i:[^\p{L}\p{Mn}]*))";
 
 std::vector<std::unique_ptr<icu::RegexMatcher>> badWordMatchers;
+/// The words of the list not made into matchers yet. Compiling the whole list takes ICU tens of milliseconds, which
+/// the launch need not wait for: the first text checked pays for it instead.
+std::vector<std::string> pendingWords;
+
+const std::vector<std::unique_ptr<icu::RegexMatcher>>& Matchers()
+{
+    for (const std::string& word : std::exchange(pendingWords, {}))
+        BadWordsFinder::AddBadWord(CoreEx::CleanForPersian(Text::Trim(word)));
+    return badWordMatchers;
+}
 
 icu::UnicodeString ToIcu(std::string_view text)
 {
@@ -29,7 +40,7 @@ icu::UnicodeString ToIcu(std::string_view text)
 bool BadWordsFinder::HasBadWord(std::string_view text)
 {
     const icu::UnicodeString subject = ToIcu(CoreEx::CleanForPersian(text));
-    return std::ranges::any_of(badWordMatchers, [&](const auto& matcher) { return matcher->reset(subject).find(); });
+    return std::ranges::any_of(Matchers(), [&](const auto& matcher) { return matcher->reset(subject).find(); });
 }
 
 std::string BadWordsFinder::Censore(std::string_view text, std::string_view replaceWith)
@@ -37,7 +48,7 @@ std::string BadWordsFinder::Censore(std::string_view text, std::string_view repl
     const icu::UnicodeString literal = ToIcu(Text::Replace(Text::Replace(replaceWith, "\\", "\\\\"), "$", "\\$"));
     icu::UnicodeString subject = ToIcu(CoreEx::CleanForPersian(text));
     UErrorCode status = U_ZERO_ERROR;
-    for (const auto& matcher : badWordMatchers)
+    for (const auto& matcher : Matchers())
         subject = matcher->reset(subject).replaceAll(literal, status);
     std::string censored;
     return subject.toUTF8String(censored);
@@ -46,12 +57,12 @@ std::string BadWordsFinder::Censore(std::string_view text, std::string_view repl
 void BadWordsFinder::Initialize(const std::vector<std::string>& words)
 {
     badWordMatchers.clear();
-    for (const std::string& word : words)
-        AddBadWord(CoreEx::CleanForPersian(Text::Trim(word)));
+    pendingWords = words;
 }
 
 void BadWordsFinder::AddBadWord(std::string_view badWord)
 {
+    Matchers();
     std::vector<std::string> letters;
     while (!badWord.empty())
         letters.push_back(fmt::format(R"(\x{{{:x}}})", static_cast<std::uint32_t>(Text::TakeCharacter(badWord))));

@@ -96,7 +96,9 @@ namespace {
 /// first screen to show one; here it meets every kind that the interface draws.
 void WarmUpPictures(Material& textured)
 {
-    constexpr Vec2i Side{4, 4};
+    // Whether a side is a power of two is part of the kind, also for making mipmaps: the pictures drawn whole (the
+    // loading screen, the logo, the cars) have no such side, and neither have these; the atlas stands for the others.
+    constexpr Vec2i Side{6, 6};
     const Shared<Texture> sprite = Texture::Create(Pixels::Filled(Side, Color::White));
     const Shared<Texture> opaqueSprite = Texture::CreateOpaque(Pixels::Filled(Side, Color::White));
     for (const Shared<Texture>& texture : {sprite, opaqueSprite})

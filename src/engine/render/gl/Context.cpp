@@ -235,6 +235,20 @@ void ReadPixels(Vec2i size, std::uint8_t* rgba)
     glReadPixels(0, 0, size.x, size.y, GL_RGBA, GL_UNSIGNED_BYTE, rgba);
 }
 
+bool ReadPacked(Vec2i size, std::uint16_t* pixels)
+{
+    GLint format = 0, type = 0;
+    glGetIntegerv(GL_IMPLEMENTATION_COLOR_READ_FORMAT, &format);
+    glGetIntegerv(GL_IMPLEMENTATION_COLOR_READ_TYPE, &type);
+    if (format != GL_RGB || type != GL_UNSIGNED_SHORT_5_6_5)
+        return false;
+    // Rows of an odd width end halfway through a word.
+    glPixelStorei(GL_PACK_ALIGNMENT, 2);
+    glReadPixels(0, 0, size.x, size.y, GL_RGB, GL_UNSIGNED_SHORT_5_6_5, pixels);
+    glPixelStorei(GL_PACK_ALIGNMENT, 4);
+    return true;
+}
+
 void EndFrame()
 {
     auto& fences = current.framesInFlight;

@@ -53,6 +53,9 @@ void SetRaster(const RasterState& state, bool isMirrored);
 void Clear(const std::optional<Color>& color);
 /// From the lower left of the bound target.
 void ReadPixels(Vec2i size, std::uint8_t* rgba);
+/// Reads a target of 16 bits a pixel as it is held, with no conversion on the way; false, having read nothing, where
+/// the driver would convert.
+bool ReadPacked(Vec2i size, std::uint16_t* pixels);
 /// Marks the end of a frame's commands, and waits while the device is more than two frames behind.
 void EndFrame();
 /// Waits until the device has carried out every command so far.
