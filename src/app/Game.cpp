@@ -11,6 +11,7 @@
 #include "engine/device/Application.h"
 #include "engine/device/Device.h"
 #include "engine/scene/Scene.h"
+#include "engine/scene/Time.h"
 #include "garage/scene/GarageRacerImager.h"
 #include "garage/shop/ShopLogic.h"
 #include "menus/header/UiHeader.h"
@@ -20,6 +21,7 @@
 #include "services/ads/Ad.h"
 #include "services/consent/Services_CMP_ATT.h"
 #include "ui/console/Info.h"
+#include "ui/localization/BadWordsFinder.h"
 #include "ui/localization/LocalKit.h"
 #include "ui/popups/Popup_Confirm.h"
 #include "ui/popups/Popup_Loading.h"
@@ -125,7 +127,10 @@ Task Game::Welcome()
     Log::Info("{} Loading preload assets", Name());
     for (const Shared<Asset>& asset : preloadAssets)
         Log::Info("{} {}", asset->Name(), DebugEx::GetStringDebug(asset));
-    co_await RealSeconds(1);
+    // The pause lasts a second from here, what is readied in it included.
+    const double pauseFrom = Time::SinceStartup();
+    BadWordsFinder::Prepare();
+    co_await RealSeconds(static_cast<float>(pauseFrom + 1 - Time::SinceStartup()));
     Popup_Loading::Hide();
     co_await OpenMainState();
 }

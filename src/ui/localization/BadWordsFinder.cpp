@@ -20,7 +20,7 @@ constexpr std::string_view PatternTemplate = R"(+(?-i:[^\p{L}\p{Mn}]*))";
 
 std::vector<std::unique_ptr<icu::RegexMatcher>> badWordMatchers;
 /// The words of the list not made into matchers yet. Compiling the whole list takes ICU tens of milliseconds, which
-/// the launch need not wait for: the first text checked pays for it instead.
+/// the launch need not wait for: the start-up's pause before home makes them, or else the first text checked.
 std::vector<std::string> pendingWords;
 
 const std::vector<std::unique_ptr<icu::RegexMatcher>>& Matchers()
@@ -58,6 +58,11 @@ void BadWordsFinder::Initialize(const std::vector<std::string>& words)
 {
     badWordMatchers.clear();
     pendingWords = words;
+}
+
+void BadWordsFinder::Prepare()
+{
+    Matchers();
 }
 
 void BadWordsFinder::AddBadWord(std::string_view badWord)

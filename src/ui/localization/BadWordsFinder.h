@@ -11,10 +11,12 @@ public:
     static bool HasBadWord(std::string_view text);
     static std::string Censore(std::string_view text, std::string_view replaceWith);
 
-    /// Replaces the list.
+    /// Replaces the list. Its words are made into matchers at the first text checked, or by Prepare.
     static void Initialize(const std::vector<std::string>& words);
     /// Every character of the word stands for itself. An empty word is ignored.
     static void AddBadWord(std::string_view badWord);
+    /// Makes the list's matchers now, which takes tens of milliseconds, so that no screen waits for them later.
+    static void Prepare();
 
 private:
     void OnCreate() override;

@@ -97,17 +97,20 @@ namespace {
 void WarmUpPictures(Material& textured)
 {
     // Whether a side is a power of two is part of the kind, also for making mipmaps: the pictures drawn whole (the
-    // loading screen, the logo, the cars) have no such side, and neither have these; the atlas stands for the others.
-    constexpr Vec2i Side{6, 6};
-    const Shared<Texture> sprite = Texture::Create(Pixels::Filled(Side, Color::White));
-    const Shared<Texture> opaqueSprite = Texture::CreateOpaque(Pixels::Filled(Side, Color::White));
-    for (const Shared<Texture>& texture : {sprite, opaqueSprite})
-        texture->SetSampling(Texture::Filter::Mipmapped, Texture::Wrap::Clamp);
-    for (const Shared<Texture>& texture :
-         {Atlas::Get().GetTexture(), sprite, opaqueSprite, Shared<Texture>{RenderTexture::CreateOpaque(Side)}}) {
-        textured.SetMainTexture(texture);
-        Graphics::WarmUp(textured);
+    // loading screen, the logo, the cars) have no such side, the atlas and the maps' textures have.
+    for (const Vec2i& side : {Vec2i{4, 4}, Vec2i{6, 6}}) {
+        const Shared<Texture> sprite = Texture::Create(Pixels::Filled(side, Color::White));
+        const Shared<Texture> opaqueSprite = Texture::CreateOpaque(Pixels::Filled(side, Color::White));
+        for (const Shared<Texture>& texture : {sprite, opaqueSprite})
+            texture->SetSampling(Texture::Filter::Mipmapped, Texture::Wrap::Clamp);
+        for (const Shared<Texture>& texture :
+             {sprite, opaqueSprite, Shared<Texture>{RenderTexture::CreateOpaque(side)}}) {
+            textured.SetMainTexture(texture);
+            Graphics::WarmUp(textured);
+        }
     }
+    textured.SetMainTexture(Atlas::Get().GetTexture());
+    Graphics::WarmUp(textured);
 }
 
 } // namespace
