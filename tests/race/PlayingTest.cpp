@@ -10,6 +10,7 @@
 #include "engine/physics/RigidBody.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Shader.h"
+#include "engine/scene/Scene.h"
 #include "garage/missions/DailyMissionsLogic.h"
 #include "race/PlayerData.h"
 #include "race/camera/RacerCameraConfig.h"
@@ -209,6 +210,25 @@ TEST_F(Playing, ANameBoxLowOnTheScreenStaysClearOfTheSpeedDialAndTheNitroButton)
             EXPECT_FALSE(boxRect.Overlaps(nitro)) << side << " " << ahead;
         }
     EXPECT_GT(seen, 2);
+}
+
+TEST_F(Playing, NameBoxesThatWouldLieOverOneAnotherAreStacked)
+{
+    StartOnEmptyRoad(Steering::Normal, 4);
+    float ahead = 6;
+    for (const auto& racer : RaceInfo::players)
+        if (!racer->isPlayer)
+            racer->presenter->ReadyToRace(ahead += 1.5f, -7);
+    Car().ReadyToRace(0, 5);
+    game.Wait(0.5f);
+    std::vector<Rect> boxes;
+    for (PanelGroup* box : Scene::FindAll<PanelGroup>())
+        if (box->Owner().Name() == "Box" && box->alpha > 0.05f)
+            boxes.push_back(box->Owner().AsRect()->ScreenRect());
+    ASSERT_EQ(boxes.size(), 3);
+    for (std::size_t one = 0; one < boxes.size(); ++one)
+        for (std::size_t other = one + 1; other < boxes.size(); ++other)
+            EXPECT_FALSE(boxes[one].Overlaps(boxes[other])) << one << " " << other;
 }
 
 TEST_F(Playing, TheNewestHeldSideSteers)

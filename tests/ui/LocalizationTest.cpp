@@ -259,4 +259,17 @@ TEST(PackagedTexts, TheWordListSparesOrdinaryNames)
         EXPECT_TRUE(BadWordsFinder::HasBadWord(name)) << name;
 }
 
+TEST(PackagedTexts, TheFirstChapterCallsThePlayerByNoNameSinceNoneHasBeenAskedForYet)
+{
+    const DataNode story = DataNode::ParseJson(Resources::ReadFile("LocalKit/Story.json").value_or(""));
+    int lines = 0;
+    for (const DataNode& entry : story.Items())
+        if (entry.Key().starts_with("8_Sam") || entry.Key().starts_with("story_dialog_boardwalk"))
+            for (const DataNode& language : entry.Items()) {
+                ++lines;
+                EXPECT_EQ(language.AsString().find('@'), std::string::npos) << entry.Key();
+            }
+    EXPECT_GT(lines, 4);
+}
+
 } // namespace

@@ -7,6 +7,7 @@
 #include "engine/device/Preferences.h"
 #include "engine/device/Screen.h"
 #include "engine/render/Camera.h"
+#include "engine/scene/Time.h"
 #include "race/PlayerData.h"
 #include "race/car/RacerPresenter.h"
 #include "race/racers/PlayerPresenter.h"
@@ -135,7 +136,34 @@ void PlayerHud::LateUpdate()
         return;
     const Vec3 point = Camera::Main()->WorldToScreen(anchor->Position());
     marker->SetActive(point.z > 0);
-    marker->AsRect()->SetAnchoredPosition(ClearOfTheSides(Vec2{point} / overlay->ScaleFactor()));
+    Vec2 place = ClearOfTheSides(Vec2{point} / overlay->ScaleFactor());
+    if (point.z > 0 && box->Owner().IsActiveSelf() && box->alpha > 0)
+        place = ClearOfTheOthers(place);
+    marker->AsRect()->SetAnchoredPosition(place);
+}
+
+/// Boxes that would lie over one another, as those of cars side by side or held at the same edge, are stacked: each
+/// rises above the boxes placed before it in the frame.
+Vec2 PlayerHud::ClearOfTheOthers(Vec2 place) const
+{
+    constexpr float Spacing = 6;
+    static int frame = -1;
+    static std::vector<Rect> placed;
+    if (std::exchange(frame, Time::FrameCount()) != Time::FrameCount())
+        placed.clear();
+    // The box is centred on the marker, and scaled about its centre.
+    const Vec2 half = box->AsRect()->Size() * Vec2{box->Owner().LocalScale()} / 2.0f;
+    const auto rectAt = [&](Vec2 centre) { return Rect{centre - half, centre + half}; };
+    for (bool isMoved = true; isMoved;) {
+        isMoved = false;
+        for (const Rect& other : placed)
+            if (rectAt(place).Overlaps(other)) {
+                place.y = other.max.y + Spacing + half.y;
+                isMoved = true;
+            }
+    }
+    placed.push_back(rectAt(place));
+    return place;
 }
 
 /// A car beside the screen's edge keeps its box in sight, within the safe area and clear of the controls: the steering

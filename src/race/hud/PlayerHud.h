@@ -41,6 +41,7 @@ private:
     void OnRaceFinished();
     void RefreshBox();
     Vec2 ClearOfTheSides(Vec2 place) const;
+    Vec2 ClearOfTheOthers(Vec2 place) const;
 
     static inline Ref<PlayerHud> instance;
 
