@@ -327,7 +327,7 @@ int main(int count, char** arguments)
     mallopt(M_TRIM_THRESHOLD, 256 << 20);
     benchmark::Initialize(&count, arguments);
     game.emplace(GameDriver::Options{.driver = {.hasGraphics = true}});
-    game->pilot = RaceDriver::Pilot::Racer;
+    game->pilot = RaceDriver::Pilot::Shaver;
     RegisterCases();
     benchmark::RunSpecifiedBenchmarks();
     game.reset();

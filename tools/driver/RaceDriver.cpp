@@ -22,6 +22,7 @@ constexpr float BeginnerForesight = 0.3f;
 /// The free space that each leaves beside the traffic it passes. A good driver comes close enough for a full near
 /// miss; a wrecker aims into the cars.
 constexpr float RacerGap = 0.75f;
+constexpr float ShaverGap = 0.5f;
 constexpr float BeginnerGap = 1.0f;
 constexpr float WreckerGap = -1.8f;
 
@@ -166,8 +167,8 @@ void RaceDriver::Drive()
         steer = racingLine.Steer(RacerGap);
     } else {
         const float rest = Car().RestingLine() + Car().Info().speed.x * frameSeconds;
-        const float way =
-            ChooseLine(isBeginner ? BeginnerGap : WreckerGap, isBeginner ? BeginnerForesight : Foresight) - rest;
+        const float gap = isBeginner ? BeginnerGap : pilot == Pilot::Shaver ? ShaverGap : WreckerGap;
+        const float way = ChooseLine(gap, isBeginner ? BeginnerForesight : Foresight) - rest;
         steer = way < -Tolerance ? -1.0f : way > Tolerance ? 1.0f : 0.0f;
     }
     Keep(Key::Left, steer < 0);
