@@ -143,7 +143,7 @@ void BuyASpeedLevel()
 enum class Case { FreeDrive, Story, Ladder, League };
 constexpr std::array<std::string_view, 4> CaseNames{"first free drive", "first story race", "first ladder rung",
                                                     "league, strongest bots"};
-constexpr std::array<std::string_view, 4> PilotNames{"does nothing", "good", "wrecker", "beginner"};
+constexpr std::array<std::string_view, 5> PilotNames{"does nothing", "good", "wrecker", "beginner", "shaver"};
 
 using Outcomes = std::map<Case, Outcome>;
 

@@ -22,14 +22,14 @@ public:
         /// Shaves the traffic, lights every full tank and boosts it. It looks ahead along every line it could take,
         /// and so touches nothing.
         Racer,
-        /// Drives as Racer, but judges the coming cars one at a time and touches some of them: cheap enough that a
-        /// benchmark measures the game rather than its pilot.
-        Shaver,
         /// Aims at the traffic.
         Wrecker,
         /// Sees the traffic late and swerves at the last moment, hitting some; lights nitro once the tank is full and
         /// never boosts.
-        Beginner
+        Beginner,
+        /// Drives as Racer, but judges the coming cars one at a time and touches some of them: cheap enough that a
+        /// benchmark measures the game rather than its pilot.
+        Shaver
     };
 
     using GameDriver::GameDriver;
