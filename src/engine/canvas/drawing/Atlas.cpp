@@ -155,7 +155,7 @@ Pixels Atlas::Reduce(const Texture& source, const Key& key)
     if (pixels.rgba.empty())
         return pixels;
     const Vec2i size = glm::ceil(Vec2{pixels.size} * std::exp2(-static_cast<float>(key.index) / SizesPerHalving));
-    Pixels reduced = ReducedPicture(std::move(pixels), size);
+    Pixels reduced = ReducedPicture(pixels, size);
     if (std::max(source.Size().x, source.Size().y) > LargestSprite)
         reductions[key] = {reduced};
     return reduced;
