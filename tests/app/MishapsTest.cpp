@@ -152,6 +152,8 @@ TEST(Mishaps, APreferencesFileThatCannotBeWrittenIsToldOnceAndWrittenOnceItCan)
     GameDriver game{In(folder)};
     // A folder in the way of the copy fails every write, even for a user whom no permission stops.
     const std::string inTheWay = Folders::Current().preferencesFile + ".copy";
+    // A write of the start-up's own preferences may still be running, and would put the copy back.
+    Preferences::Save();
     ASSERT_TRUE(Files::Remove(inTheWay) && Files::MakeFolder(inTheWay));
     // The writes run on another thread in real time, which the game's time outruns: each frame gives them a moment.
     const auto waitFor = [&](const std::function<bool()>& condition, std::string_view what) {
