@@ -247,6 +247,12 @@ void ObservePasses(PassObserver observer)
     passObserver = observer;
 }
 
+void Flush()
+{
+    if (state)
+        Gl::Flush();
+}
+
 void Finish()
 {
     if (state)

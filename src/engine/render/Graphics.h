@@ -78,6 +78,8 @@ void ResetStatistics();
 /// Null stops it. Nothing in the game sets one.
 using PassObserver = void (*)(const RenderTexture* target);
 void ObservePasses(PassObserver observer);
+/// Hands the commands given so far to the device, without waiting for them.
+void Flush();
 /// Waits until the device has drawn everything asked of it so far, which stalls the frame: for measuring only.
 void Finish();
 

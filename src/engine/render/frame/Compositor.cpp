@@ -62,7 +62,8 @@ void DrawScene(const Camera& camera, const Picture& picture, bool isFresh)
               .projection = projection,
               .culling = camera.cullingMatrix.value_or(projection * view),
               .layers = camera.cullingMask,
-              .hasSky = camera.clear == Camera::Clear::Sky}
+              .hasSky = camera.clear == Camera::Clear::Sky,
+              .isReadAtOnce = picture != nullptr}
         .Draw();
     if (!camera.target)
         DebugLines::Draw();

@@ -9,6 +9,7 @@
 #include "engine/render/frame/LightingGlobals.h"
 
 #include <algorithm>
+#include <chrono>
 #include <tuple>
 
 inline namespace Engine {
@@ -44,11 +45,17 @@ public:
         Add(queue + 1, range, part, material, Graphics::SeeThroughColorPass);
     }
 
-    void Submit(const RenderSettings& lighting)
+    void Submit(const RenderSettings& lighting, bool handsOverInParts)
     {
+        using Clock = std::chrono::steady_clock;
         std::ranges::sort(draws, {}, [](const Draw& draw) { return std::tuple{draw.queue, draw.order, draw.serial}; });
         const ReflectionProbe* probe = nullptr;
+        Clock::time_point handedOver = Clock::now();
         for (const Draw& draw : draws) {
+            if (handsOverInParts && Clock::now() - handedOver > PartDuration) {
+                Graphics::Flush();
+                handedOver = Clock::now();
+            }
             const Subject& subject = subjects[draw.subject];
             if (std::exchange(probe, subject.probe) != subject.probe)
                 LightingGlobals::SetReflection(lighting, probe);
@@ -60,6 +67,10 @@ public:
     }
 
 private:
+    /// Long enough that a scene which is quickly given is handed over whole, and short enough that what is left to
+    /// draw once the last part is given is a small share of the scene.
+    static constexpr std::chrono::milliseconds PartDuration{2};
+
     struct Draw {
         /// In place of a see-through material's pass.
         static constexpr int Whole = -1;
@@ -135,7 +146,7 @@ void SceneView::Draw() const
     Graphics::SetViewProjection(view, projection);
     Graphics::SetDepthTesting(true);
     LightingGlobals::Set(lighting);
-    list.Submit(lighting);
+    list.Submit(lighting, isReadAtOnce);
 }
 
 } // namespace Engine

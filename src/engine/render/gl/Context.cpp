@@ -260,6 +260,11 @@ void EndFrame()
     fences.push_back(glFenceSync(GL_SYNC_GPU_COMMANDS_COMPLETE, 0));
 }
 
+void Flush()
+{
+    glFlush();
+}
+
 void Finish()
 {
     glFinish();

@@ -58,6 +58,8 @@ void ReadPixels(Vec2i size, std::uint8_t* rgba);
 bool ReadPacked(Vec2i size, std::uint16_t* pixels);
 /// Marks the end of a frame's commands, and waits while the device is more than two frames behind.
 void EndFrame();
+/// Hands every command so far to the device without waiting for them.
+void Flush();
 /// Waits until the device has carried out every command so far.
 void Finish();
 
