@@ -62,8 +62,7 @@ void DrawScene(const Camera& camera, const Picture& picture, bool isFresh)
               .projection = projection,
               .culling = camera.cullingMatrix.value_or(projection * view),
               .layers = camera.cullingMask,
-              .hasSky = camera.clear == Camera::Clear::Sky,
-              .isReadAtOnce = picture != nullptr}
+              .hasSky = camera.clear == Camera::Clear::Sky}
         .Draw();
     if (!camera.target)
         DebugLines::Draw();

@@ -45,14 +45,14 @@ public:
         Add(queue + 1, range, part, material, Graphics::SeeThroughColorPass);
     }
 
-    void Submit(const RenderSettings& lighting, bool handsOverInParts)
+    void Submit(const RenderSettings& lighting)
     {
         using Clock = std::chrono::steady_clock;
         std::ranges::sort(draws, {}, [](const Draw& draw) { return std::tuple{draw.queue, draw.order, draw.serial}; });
         const ReflectionProbe* probe = nullptr;
         Clock::time_point handedOver = Clock::now();
         for (const Draw& draw : draws) {
-            if (handsOverInParts && Clock::now() - handedOver > PartDuration) {
+            if (Clock::now() - handedOver > PartDuration) {
                 Graphics::Flush();
                 handedOver = Clock::now();
             }
@@ -67,8 +67,10 @@ public:
     }
 
 private:
-    /// Long enough that a scene which is quickly given is handed over whole, and short enough that what is left to
-    /// draw once the last part is given is a small share of the scene.
+    /// How long the draws are given before they are handed to the device, without waiting for it. A device that
+    /// starts drawing only what it has been handed, as a software renderer does, then draws the first parts while the
+    /// rest are given, rather than all of it once the picture is read or shown. A scene that is quickly given goes
+    /// over whole; nothing drawn changes.
     static constexpr std::chrono::milliseconds PartDuration{2};
 
     struct Draw {
@@ -146,7 +148,7 @@ void SceneView::Draw() const
     Graphics::SetViewProjection(view, projection);
     Graphics::SetDepthTesting(true);
     LightingGlobals::Set(lighting);
-    list.Submit(lighting, isReadAtOnce);
+    list.Submit(lighting);
 }
 
 } // namespace Engine

@@ -21,11 +21,6 @@ struct SceneView {
     std::uint32_t layers = ~0u;
     bool hasSky = true;
     bool usesProbes = true;
-    /// Whether the picture is read as soon as the scene is drawn, as an image effect or a copy to the window reads
-    /// it. Its draws are then handed to the device in parts as they are given: a device that starts drawing only what
-    /// it has been handed, as a software renderer does, draws the first parts while the rest are given, rather than
-    /// all of it while the reader waits. Nothing drawn changes.
-    bool isReadAtOnce = false;
 };
 
 } // namespace Engine
