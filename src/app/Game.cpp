@@ -130,6 +130,8 @@ Task Game::Welcome()
     // The pause lasts a second from here, what is readied in it included.
     const double pauseFrom = Time::SinceStartup();
     BadWordsFinder::Prepare();
+    // Rather here than in the first frames, which the login's answers wait for.
+    Canvas::WarmUp();
     co_await RealSeconds(static_cast<float>(pauseFrom + 1 - Time::SinceStartup()));
     Popup_Loading::Hide();
     co_await OpenMainState();

@@ -49,6 +49,11 @@ void Canvas::RenderAll()
     Painter().Draw();
 }
 
+void Canvas::WarmUp()
+{
+    Painter().WarmUp();
+}
+
 void Canvas::RenderFrame()
 {
     if (!Graphics::IsOpen())

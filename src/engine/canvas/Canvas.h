@@ -23,6 +23,9 @@ public:
     /// Renders the cameras and then the interface. Those drawing into the window are skipped when the interface hides
     /// it wholly.
     static void RenderFrame();
+    /// Readies the device for every kind of picture that the interface draws, so that the first screen to show one is
+    /// not held up; the first frames draw sooner without it. Once is enough; nothing is drawn that can be seen.
+    static void WarmUp();
 
     /// The enabled canvases, the hindmost first. The list is good until the next call.
     static const std::vector<Canvas*>& InOrder();

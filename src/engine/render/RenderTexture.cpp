@@ -93,8 +93,20 @@ std::vector<std::uint16_t> RenderTexture::ReadPacked() const
 
 void RenderTexture::WritePacked(const std::vector<std::uint16_t>& pixels)
 {
-    if (pixels.size() == static_cast<std::size_t>(size.x) * size.y)
-        OnDevice().WritePacked(pixels.data());
+    if (pixels.size() != static_cast<std::size_t>(size.x) * size.y)
+        return;
+    // Every pixel is written, so a new image needs neither its frame buffer nor the clear that one begins with until
+    // something draws into it: making them costs the software renderer a wait for its threads, each time.
+    isWrittenWhole = !image;
+    OnDevice().WritePacked(pixels.data());
+}
+
+const Gl::Surface& RenderTexture::Surface() const
+{
+    // Only an image that was written whole has none yet.
+    if (!surface)
+        surface = {image, size, HasDepth(), true};
+    return surface;
 }
 
 void RenderTexture::Forget() const
@@ -107,19 +119,20 @@ void RenderTexture::BeginDrawing() const
 {
     MarkUsed();
     OnDevice();
-    surface.BindForDrawing();
+    Surface().BindForDrawing();
 }
 
 void RenderTexture::EndDrawing() const
 {
     OnDevice().Touch();
-    surface.Resolve();
+    Surface().Resolve();
 }
 
 void RenderTexture::Upload() const
 {
     image = {Gl::Image::Shape::Flat, size, nullptr, format};
-    surface = {image, size, HasDepth()};
+    if (!std::exchange(isWrittenWhole, false))
+        surface = {image, size, HasDepth()};
 }
 
 } // namespace Engine

@@ -128,10 +128,14 @@ public:
 private:
     void Upload() const override;
     void Forget() const override;
+    /// Made where it is first wanted, when the image was written whole.
+    const Gl::Surface& Surface() const;
 
     Depth depth = Depth::None;
     Gl::Image::Format format = Gl::Image::Format::Rgba;
     mutable Gl::Surface surface;
+    /// Set for the upload of an image that is about to be written whole.
+    mutable bool isWrittenWhole = false;
 };
 
 /// Six square pictures around a point. Loaded from a column of them: +x, −x, +y, −y, +z and −z from the top.

@@ -115,15 +115,27 @@ void WarmUpPictures(Material& textured)
 
 } // namespace
 
+void CanvasPainter::MakeMaterials()
+{
+    if (plain)
+        return;
+    plain = Material::Create(Resources::Load<Shader>("Shaders/Canvas"));
+    textured = plain->Copy();
+    textured->SetKeyword("TEXTURED", true);
+    Graphics::WarmUp(*plain);
+}
+
+void CanvasPainter::WarmUp()
+{
+    if (!Graphics::IsOpen() || std::exchange(isWarm, true))
+        return;
+    MakeMaterials();
+    WarmUpPictures(*textured);
+}
+
 void CanvasPainter::Draw()
 {
-    if (!plain) {
-        plain = Material::Create(Resources::Load<Shader>("Shaders/Canvas"));
-        textured = plain->Copy();
-        textured->SetKeyword("TEXTURED", true);
-        Graphics::WarmUp(*plain);
-        WarmUpPictures(*textured);
-    }
+    MakeMaterials();
     const Vec2 size = Screen::Size();
     Graphics::SetViewProjection({}, Orthographic(0, size.x, 0, size.y, -1, 1));
 

@@ -14,10 +14,14 @@ public:
     std::span<const CanvasMesh::Batch> Build();
     /// Whether what was built hides the whole window.
     bool HidesWindow() const { return mesh.HidesWindow(); }
-    /// Draws what was built last.
+    /// Draws what was built last. Each kind of picture that no warm-up has met is made ready where it is first drawn.
     void Draw();
+    /// Meets every kind of picture that the interface draws, once, so that no screen is held up by the first picture
+    /// of a kind. It takes the software renderer most of a second.
+    void WarmUp();
 
 private:
+    void MakeMaterials();
     void BuildCanvases();
     void BuildObject(const SceneObject& object, CanvasMesh::Context context, bool isCanvas);
 
@@ -26,6 +30,7 @@ private:
     std::vector<std::unique_ptr<Mesh>> deviceMeshes;
     Shared<Material> textured;
     Shared<Material> plain;
+    bool isWarm = false;
 };
 
 } // namespace Engine

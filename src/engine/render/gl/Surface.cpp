@@ -24,18 +24,19 @@ Handle AttachStorage(GLenum attachment, GLenum format, Vec2i size, int samples)
     return storage;
 }
 
-void ClearDespiteScissor()
+/// Clears depth alone when there is no colour.
+void ClearDespiteScissor(const std::optional<Color>& color = Color::Clear)
 {
     const bool isScissored = glIsEnabled(GL_SCISSOR_TEST);
     glDisable(GL_SCISSOR_TEST);
-    Clear(Color::Clear);
+    Clear(color);
     if (isScissored)
         glEnable(GL_SCISSOR_TEST);
 }
 
 } // namespace
 
-Surface::Surface(const Image& image, Vec2i size, bool hasDepth) : size{size}
+Surface::Surface(const Image& image, Vec2i size, bool hasDepth, bool keepsImage) : size{size}
 {
     GLint previous = 0;
     glGetIntegerv(GL_FRAMEBUFFER_BINDING, &previous);
@@ -44,13 +45,17 @@ Surface::Surface(const Image& image, Vec2i size, bool hasDepth) : size{size}
     glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, image.Name(), 0);
     const int samples = hasDepth ? Capable().samples : 0;
     if (samples > 0) {
-        ClearDespiteScissor();
+        if (!keepsImage)
+            ClearDespiteScissor();
         sampledFramebuffer = BindNewFramebuffer();
         sampledColor = AttachStorage(GL_COLOR_ATTACHMENT0, GL_RGBA8, size, samples);
     }
     if (hasDepth)
         depth = AttachStorage(GL_DEPTH_ATTACHMENT, GL_DEPTH_COMPONENT24, size, samples);
-    ClearDespiteScissor();
+    if (!keepsImage || samples > 0)
+        ClearDespiteScissor();
+    else if (hasDepth)
+        ClearDespiteScissor(std::nullopt);
 
     glBindFramebuffer(GL_FRAMEBUFFER, previous);
 }

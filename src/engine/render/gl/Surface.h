@@ -10,8 +10,9 @@ namespace Gl {
 class Surface {
 public:
     Surface() = default;
-    /// Starts transparent. The bound target stays as it was.
-    Surface(const Image& image, Vec2i size, bool hasDepth);
+    /// Starts transparent, or, where it keeps the image, with what the image already holds. The bound target stays as
+    /// it was.
+    Surface(const Image& image, Vec2i size, bool hasDepth, bool keepsImage = false);
 
     explicit operator bool() const { return static_cast<bool>(framebuffer); }
 
