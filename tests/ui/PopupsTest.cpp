@@ -21,10 +21,12 @@ protected:
         Write("Menus/Popup_Loading.yaml", R"(
 anchor: stretch
 Popup_Loading:
+  blocker: Blocker
   logLabel: Log
   waitingPanel: {mainPanel: Waiting, accountNotFounded: Retry, retryButton: Retry, suspendedAccount: Terms, termsButton: Terms}
   updatePanel: {mainPanel: Update, forceButton: Update}
 children:
+  - {name: Blocker, anchor: stretch, Image: {color: "#00000000"}}
   - {name: Log, anchor: center, Label: {}}
   - {name: Update, anchor: center, Button: {}}
   - name: Waiting
@@ -92,6 +94,17 @@ TEST_F(Popups, TheWaitingPanelComesAfterItsDelayAndShowsTheMainThreadsLogOnlyInD
     EXPECT_EQ(Part<PanelGroup>(Top(), "Waiting").alpha, 0);
     Wait(1);
     EXPECT_GT(Part<PanelGroup>(Top(), "Waiting").alpha, 0.9f);
+}
+
+TEST_F(Popups, OnlyAWaitShownAtOnceHidesWhatLiesBehindIt)
+{
+    for (const float delay : {2.0f, 0.0f}) {
+        Popup_Loading::Display(delay);
+        Wait(0.1f);
+        EXPECT_EQ(Part<Image>(Top(), "Blocker").color.a, delay > 0 ? 0 : 1) << delay;
+        Popup_Loading::Hide();
+        Wait(1);
+    }
 }
 
 TEST_F(Popups, ARetryIsConsumedUntilItIsOfferedAgain)

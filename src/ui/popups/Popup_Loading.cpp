@@ -95,6 +95,9 @@ void Popup_Loading::OnEnable()
 
 Task Popup_Loading::Start()
 {
+    // As the game starts, whatever the first frames would show behind the panel fading in is not yet ready to be seen.
+    if (waitTime <= 0 && blocker)
+        blocker->color = Color::Black;
     UiShowHide::ShowAll(this);
     UiShowHide::HideAll(waitingPanel.mainPanel);
     co_await RealSeconds(waitTime);

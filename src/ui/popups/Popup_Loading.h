@@ -2,6 +2,7 @@
 
 #include "core/screens/GameState.h"
 #include "engine/canvas/Button.h"
+#include "engine/canvas/Image.h"
 #include "engine/canvas/Label.h"
 
 /// The please-wait overlay. It blocks the screen at once but shows its panel only after a delay, so a short wait goes
@@ -65,8 +66,10 @@ private:
     Action onRetry;
     std::optional<Log::Hook> logHook;
 
+    /// Clear, so that a short wait does not flicker; dark behind a wait that is shown at once.
+    Ref<Image> blocker;
     Ref<Label> logLabel;
     WaitingPanel waitingPanel;
     UpdatePanel updatePanel;
-    HALVIK_FIELDS(Popup_Loading, GameState, logLabel, waitingPanel, updatePanel)
+    HALVIK_FIELDS(Popup_Loading, GameState, blocker, logLabel, waitingPanel, updatePanel)
 };
