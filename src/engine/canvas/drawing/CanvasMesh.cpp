@@ -142,12 +142,9 @@ std::uint32_t CanvasMesh::AddVertex(const CanvasVertex& vertex)
     return static_cast<std::uint32_t>(removals.size() - 1);
 }
 
-void CanvasMesh::Connect(std::uint32_t a, std::uint32_t b, std::uint32_t c)
+void CanvasMesh::ConnectRemoved(std::uint32_t a, std::uint32_t b, std::uint32_t c)
 {
-    if ((removals[a] | removals[b] | removals[c]) == 0)
-        for (const std::uint32_t index : {a, b, c})
-            Current().indices.push_back(index);
-    else if ((removals[a] & removals[b] & removals[c]) == 0)
+    if ((removals[a] & removals[b] & removals[c]) == 0)
         ConnectCut({a, b, c});
 }
 
