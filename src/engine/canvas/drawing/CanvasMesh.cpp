@@ -2,6 +2,8 @@
 
 #include "engine/canvas/drawing/Atlas.h"
 
+#include <algorithm>
+
 inline namespace Engine {
 namespace {
 
@@ -140,6 +142,20 @@ std::uint32_t CanvasMesh::AddVertex(const CanvasVertex& vertex)
     removals.push_back(static_cast<std::uint8_t>(removal));
     Current().vertices.push_back(placed);
     return static_cast<std::uint32_t>(removals.size() - 1);
+}
+
+bool CanvasMesh::AreWhole(std::uint32_t first, std::uint32_t count) const
+{
+    const auto begin = removals.begin() + first;
+    return std::all_of(begin, begin + count, [](std::uint8_t removal) { return removal == 0; });
+}
+
+std::span<std::uint32_t> CanvasMesh::AppendTriangles(std::size_t count)
+{
+    std::vector<std::uint32_t>& indices = Current().indices;
+    const std::size_t start = indices.size();
+    indices.resize(start + 3 * count);
+    return std::span{indices}.subspan(start);
 }
 
 void CanvasMesh::ConnectRemoved(std::uint32_t a, std::uint32_t b, std::uint32_t c)

@@ -69,6 +69,11 @@ public:
         indices.push_back(c);
     }
 
+    /// Whether no cut removes any of these vertices, whose triangles may then go straight to the indices.
+    bool AreWhole(std::uint32_t first, std::uint32_t count) const;
+    /// Room at the end of the indices for that many triangles of vertices that are whole, which the caller fills.
+    std::span<std::uint32_t> AppendTriangles(std::size_t count);
+
     /// Of what follows, keeps only the side of the line to which the normal points. Two cuts can hold at a time.
     void AddCut(Vec2 point, Vec2 normal);
     void ClearCuts();
