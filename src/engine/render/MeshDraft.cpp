@@ -46,8 +46,13 @@ void MeshDraft::AddCorner(const Gl::PackedVertex& shared, Vec3 position, Vec2 uv
 
 void MeshDraft::JoinLastPairs()
 {
+    // Made room for at once and written in place: an insert of a list takes the long way round, for every quad.
     const auto first = static_cast<std::uint32_t>(vertices.size()) - 4;
-    indices.insert(indices.end(), {first, first + 1, first + 2, first + 2, first + 1, first + 3});
+    const std::size_t end = indices.size();
+    indices.resize(end + 6);
+    std::uint32_t* corner = indices.data() + end;
+    for (const std::uint32_t step : {0u, 1u, 2u, 2u, 1u, 3u})
+        *corner++ = first + step;
 }
 
 } // namespace Engine
