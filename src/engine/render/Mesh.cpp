@@ -7,13 +7,13 @@
 inline namespace Engine {
 namespace {
 
-Bounds BoundsOf(std::span<const Vertex> vertices)
+Bounds BoundsOf(std::span<const Gl::PackedVertex> vertices)
 {
     if (vertices.empty())
         return {};
     Vec3 min = vertices.front().position;
     Vec3 max = min;
-    for (const Vertex& vertex : vertices) {
+    for (const Gl::PackedVertex& vertex : vertices) {
         min = glm::min(min, vertex.position);
         max = glm::max(max, vertex.position);
     }
@@ -52,16 +52,27 @@ void Mesh::Set(std::span<const Vertex> newVertices, std::span<const std::uint32_
 {
     vertices.resize(newVertices.size());
     Gl::PackedVertex::Pack(newVertices, vertices);
+    SetShape(newIndices, newPartEnds);
+}
+
+void Mesh::Exchange(std::vector<Gl::PackedVertex>& newVertices, std::span<const std::uint32_t> newIndices)
+{
+    vertices.swap(newVertices);
+    SetShape(newIndices, {});
+}
+
+void Mesh::SetShape(std::span<const std::uint32_t> newIndices, std::span<const std::uint32_t> newPartEnds)
+{
     shortIndices.clear();
     longIndices.clear();
-    if (newVertices.size() <= std::size_t{UINT16_MAX} + 1)
+    if (vertices.size() <= std::size_t{UINT16_MAX} + 1)
         shortIndices.assign(newIndices.begin(), newIndices.end());
     else
         longIndices.assign(newIndices.begin(), newIndices.end());
     partEnds.assign(newPartEnds.begin(), newPartEnds.end());
     if (partEnds.empty())
         partEnds.push_back(newIndices.size());
-    bounds = BoundsOf(newVertices);
+    bounds = BoundsOf(vertices);
     isUploaded = false;
 }
 

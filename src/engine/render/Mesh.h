@@ -16,6 +16,9 @@ public:
     /// indices; without any ends there is one part.
     void Set(std::span<const Vertex> newVertices, std::span<const std::uint32_t> newIndices,
              std::span<const std::uint32_t> newPartEnds = {});
+    /// The same from vertices packed already, which it takes in exchange for the ones it held, so that a mesh made
+    /// anew every frame copies nothing and both keep their memory.
+    void Exchange(std::vector<Gl::PackedVertex>& newVertices, std::span<const std::uint32_t> newIndices);
 
     int PartCount() const { return static_cast<int>(partEnds.size()); }
     int TriangleCount() const { return static_cast<int>(IndexCount() / 3); }
@@ -32,6 +35,8 @@ public:
 
 private:
     std::size_t IndexCount() const { return shortIndices.size() + longIndices.size(); }
+    /// Everything but the vertices, which are in place.
+    void SetShape(std::span<const std::uint32_t> newIndices, std::span<const std::uint32_t> newPartEnds);
 
     /// Kept, so that the device can be given them again when its context is made anew.
     std::vector<Gl::PackedVertex> vertices;

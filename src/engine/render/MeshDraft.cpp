@@ -4,11 +4,11 @@ inline namespace Engine {
 
 void MeshDraft::AddQuad(Vec3 center, Vec3 right, Vec3 up, Color color, const Rect& uv)
 {
-    const Vec3 normal = Normalized(cross(up, right));
-    vertices.push_back({center - right - up, normal, uv.min, color});
-    vertices.push_back({center - right + up, normal, {uv.min.x, uv.max.y}, color});
-    vertices.push_back({center + right - up, normal, {uv.max.x, uv.min.y}, color});
-    vertices.push_back({center + right + up, normal, uv.max, color});
+    const Gl::PackedVertex shared{Vertex{.normal = Normalized(cross(up, right)), .color = color}};
+    AddCorner(shared, center - right - up, uv.min);
+    AddCorner(shared, center - right + up, {uv.min.x, uv.max.y});
+    AddCorner(shared, center + right - up, {uv.max.x, uv.min.y});
+    AddCorner(shared, center + right + up, uv.max);
     JoinLastPairs();
 }
 
@@ -23,23 +23,36 @@ void MeshDraft::AddCube(float reach)
 
 void MeshDraft::AddRung(Vec3 center, Vec3 side, Color color, float u, bool startsBand)
 {
-    vertices.push_back({center - side, Axis::Up, {u, 0}, color});
-    vertices.push_back({center + side, Axis::Up, {u, 1}, color});
+    const Gl::PackedVertex shared{Vertex{.normal = Axis::Up, .color = color}};
+    AddCorner(shared, center - side, {u, 0});
+    AddCorner(shared, center + side, {u, 1});
     if (!startsBand)
         JoinLastPairs();
 }
 
 void MeshDraft::MoveInto(Mesh& mesh)
 {
-    mesh.Set(vertices, indices);
+    mesh.Exchange(vertices, indices);
     vertices.clear();
     indices.clear();
 }
 
+void MeshDraft::AddCorner(const Gl::PackedVertex& shared, Vec3 position, Vec2 uv)
+{
+    Gl::PackedVertex& corner = vertices.emplace_back(shared);
+    corner.position = position;
+    corner.uv = uv;
+}
+
 void MeshDraft::JoinLastPairs()
 {
+    // Made room for at once and written in place: an insert of a list takes the long way round, for every quad.
     const auto first = static_cast<std::uint32_t>(vertices.size()) - 4;
-    indices.insert(indices.end(), {first, first + 1, first + 2, first + 2, first + 1, first + 3});
+    const std::size_t end = indices.size();
+    indices.resize(end + 6);
+    std::uint32_t* corner = indices.data() + end;
+    for (const std::uint32_t step : {0u, 1u, 2u, 2u, 1u, 3u})
+        *corner++ = first + step;
 }
 
 } // namespace Engine

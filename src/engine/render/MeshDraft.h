@@ -20,8 +20,11 @@ public:
 private:
     /// Two triangles over the last four vertices, which are two pairs from the bottom up.
     void JoinLastPairs();
+    /// The corners of a quad or a rung share their normal and colour, so those are packed once for all of them.
+    void AddCorner(const Gl::PackedVertex& shared, Vec3 position, Vec2 uv);
 
-    std::vector<Vertex> vertices;
+    /// Packed as they come: a draft is made anew every frame for each of thousands of particles.
+    std::vector<Gl::PackedVertex> vertices;
     std::vector<std::uint32_t> indices;
 };
 

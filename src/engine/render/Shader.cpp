@@ -4,6 +4,7 @@
 #include "engine/render/frame/ShaderVariant.h"
 
 #include <algorithm>
+#include <deque>
 
 inline namespace Engine {
 namespace {
@@ -17,7 +18,8 @@ int variantsCompiled = 0;
 
 GlobalEntry& GlobalOf(ShaderName name)
 {
-    static std::vector<GlobalEntry> entries;
+    // Growing a deque moves nothing, so that a variant can hold on to the globals that its uniforms read.
+    static std::deque<GlobalEntry> entries;
     if (std::cmp_greater_equal(name.index, entries.size()))
         entries.resize(name.index + 1);
     return entries[name.index];

@@ -24,7 +24,7 @@ public:
     static void SetGlobalTexture(ShaderName name, Shared<Texture> value);
     static bool IsGlobalKeywordOn(ShaderName keyword);
     static void SetGlobalKeyword(ShaderName keyword, bool isOn);
-    /// Good until the next global is set.
+    /// The one place of that global, which follows whatever it is set to later, for as long as the program runs.
     static const ShaderProperties::Value& Global(ShaderName name);
 
     /// How many variants have been compiled, for checks that none is compiled during a race.

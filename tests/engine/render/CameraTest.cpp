@@ -233,6 +233,13 @@ TEST_F(Shaders, TakeTheMaterialsValueThenTheDefaultThenTheGlobal)
     material->SetKeyword("DARK", true);
     EXPECT_THAT(See(), Looks(Color::Black));
     EXPECT_EQ(Shader::VariantsCompiled(), compiled + 1);
+
+    // A variant holds on to the globals that it reads, through the making of many more of them.
+    material->SetKeyword("DARK", false);
+    for (int index = 0; index < 1000; ++index)
+        Shader::SetGlobalFloat("_Filler" + std::to_string(index), 1);
+    Shader::SetGlobalFloat("_C", 0.75f);
+    EXPECT_THAT(See(), Looks(Color{1, 0.25f, 0.75f}));
 }
 
 TEST_F(Shaders, ReadEveryAttributeOfSmallAndOfLargeMeshes)

@@ -1,3 +1,4 @@
+#include "engine/render/MeshDraft.h"
 #include "engine/render/gl/Geometry.h"
 
 #include <gtest/gtest.h>
@@ -89,6 +90,62 @@ TEST(VertexPacking, AgreesWithTheRulesOverManyValues)
         if (HasFailure())
             return;
     }
+}
+
+void ExpectSameMesh(const Mesh& mesh, std::span<const Vertex> vertices, std::span<const std::uint32_t> indices)
+{
+    Mesh expected;
+    expected.Set(vertices, indices);
+    ASSERT_EQ(mesh.TriangleCount(), expected.TriangleCount());
+    for (std::size_t index = 0; index < indices.size(); ++index)
+        EXPECT_EQ(mesh.IndexAt(index), expected.IndexAt(index)) << index;
+    for (std::size_t index = 0; index < vertices.size(); ++index) {
+        const Vertex made = mesh.VertexAt(index), wanted = expected.VertexAt(index);
+        EXPECT_EQ(made.position, wanted.position) << index;
+        EXPECT_EQ(made.normal, wanted.normal) << index;
+        EXPECT_EQ(made.uv, wanted.uv) << index;
+        EXPECT_EQ(made.color, wanted.color) << index;
+    }
+    EXPECT_EQ(mesh.LocalBounds().center, expected.LocalBounds().center);
+    EXPECT_EQ(mesh.LocalBounds().extents, expected.LocalBounds().extents);
+}
+
+/// A draft packs as it goes, and hands its vertices over in exchange for the mesh's: each mesh must keep its own.
+TEST(VertexPacking, ADraftMakesTheMeshesThatItsVerticesWouldMakeOneAfterAnother)
+{
+    const Color orange{1, 0.5f, 0.25f, 0.75f}, blue{0.1f, 0.2f, 0.9f, 0.3f};
+    const Vec3 center{1, 2, 3}, right{0.5f, 0, 0.1f}, up{0, 2, 0};
+    const Rect uv{{0.25f, 0.5f}, {0.75f, 1}};
+    const Vec3 normal = Normalized(cross(up, right));
+    const Vertex quad[] = {{center - right - up, normal, uv.min, orange},
+                           {center - right + up, normal, {uv.min.x, uv.max.y}, orange},
+                           {center + right - up, normal, {uv.max.x, uv.min.y}, orange},
+                           {center + right + up, normal, uv.max, orange}};
+    const Vec3 side{0, 0, 0.5f};
+    const Vertex band[] = {{Vec3{-4} - side, Axis::Up, {0, 0}, blue},     {Vec3{-4} + side, Axis::Up, {0, 1}, blue},
+                           {Vec3{7} - side, Axis::Up, {0.5f, 0}, orange}, {Vec3{7} + side, Axis::Up, {0.5f, 1}, orange},
+                           {Vec3{9} - side, Axis::Up, {1, 0}, blue},      {Vec3{9} + side, Axis::Up, {1, 1}, blue}};
+    const std::uint32_t quadIndices[] = {0, 1, 2, 2, 1, 3};
+    const std::uint32_t bandIndices[] = {0, 1, 2, 2, 1, 3, 2, 3, 4, 4, 3, 5};
+
+    MeshDraft draft;
+    Mesh first, second;
+    draft.AddQuad(center, right, up, orange, uv);
+    draft.MoveInto(first);
+    draft.AddRung(Vec3{-4}, side, blue, 0, true);
+    draft.AddRung(Vec3{7}, side, orange, 0.5f, false);
+    draft.AddRung(Vec3{9}, side, blue, 1, false);
+    draft.MoveInto(second);
+    ExpectSameMesh(first, quad, quadIndices);
+    ExpectSameMesh(second, band, bandIndices);
+
+    draft.AddQuad(center, right, up, orange, uv);
+    draft.MoveInto(second);
+    ExpectSameMesh(first, quad, quadIndices);
+    ExpectSameMesh(second, quad, quadIndices);
+    draft.MoveInto(first);
+    EXPECT_EQ(first.TriangleCount(), 0);
+    ExpectSameMesh(second, quad, quadIndices);
 }
 
 } // namespace

@@ -74,19 +74,42 @@ public:
     void FillLast()
     {
         const auto at = [&](std::uint32_t step) { return *first + (step + count / 4) % count; };
-        for (std::uint32_t step = 0; step + 1 < count / 2; ++step) {
-            mesh.Connect(at(step), at(step + 1), at(count - 1 - step));
-            mesh.Connect(at(step + 1), at(count - 2 - step), at(count - 1 - step));
-        }
+        ConnectEach(*first, count, 2 * (count / 2 - 1), [&](auto&& connect) {
+            for (std::uint32_t step = 0; step + 1 < count / 2; ++step) {
+                connect(at(step), at(step + 1), at(count - 1 - step));
+                connect(at(step + 1), at(count - 2 - step), at(count - 1 - step));
+            }
+        });
     }
 
 private:
+    /// The inner loop follows the outer one.
     void Join(std::uint32_t outer, std::uint32_t inner)
     {
-        for (std::uint32_t step = 0, before = count - 1; step < count; before = step++) {
-            mesh.Connect(outer + before, outer + step, inner + step);
-            mesh.Connect(outer + before, inner + step, inner + before);
+        ConnectEach(outer, inner + count - outer, 2 * count, [&](auto&& connect) {
+            for (std::uint32_t step = 0, before = count - 1; step < count; before = step++) {
+                connect(outer + before, outer + step, inner + step);
+                connect(outer + before, inner + step, inner + before);
+            }
+        });
+    }
+
+    /// Hands each of the triangles to the mesh to connect, or, where no cut reaches the vertices that they lie among,
+    /// straight to its indices: a box has hundreds of triangles, in every frame.
+    template <class Triangles>
+    void ConnectEach(std::uint32_t from, std::uint32_t vertices, std::uint32_t triangles, Triangles&& eachTriangle)
+    {
+        if (!mesh.AreWhole(from, vertices)) {
+            eachTriangle([&](std::uint32_t a, std::uint32_t b, std::uint32_t c) { mesh.Connect(a, b, c); });
+            return;
         }
+        const std::span<std::uint32_t> corners = mesh.AppendTriangles(triangles);
+        std::size_t next = 0;
+        eachTriangle([&](std::uint32_t a, std::uint32_t b, std::uint32_t c) {
+            corners[next++] = a;
+            corners[next++] = b;
+            corners[next++] = c;
+        });
     }
 
     CanvasMesh& mesh;

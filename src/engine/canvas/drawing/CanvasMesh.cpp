@@ -2,6 +2,8 @@
 
 #include "engine/canvas/drawing/Atlas.h"
 
+#include <algorithm>
+
 inline namespace Engine {
 namespace {
 
@@ -142,12 +144,23 @@ std::uint32_t CanvasMesh::AddVertex(const CanvasVertex& vertex)
     return static_cast<std::uint32_t>(removals.size() - 1);
 }
 
-void CanvasMesh::Connect(std::uint32_t a, std::uint32_t b, std::uint32_t c)
+bool CanvasMesh::AreWhole(std::uint32_t first, std::uint32_t count) const
 {
-    if ((removals[a] | removals[b] | removals[c]) == 0)
-        for (const std::uint32_t index : {a, b, c})
-            Current().indices.push_back(index);
-    else if ((removals[a] & removals[b] & removals[c]) == 0)
+    const auto begin = removals.begin() + first;
+    return std::all_of(begin, begin + count, [](std::uint8_t removal) { return removal == 0; });
+}
+
+std::span<std::uint32_t> CanvasMesh::AppendTriangles(std::size_t count)
+{
+    std::vector<std::uint32_t>& indices = Current().indices;
+    const std::size_t start = indices.size();
+    indices.resize(start + 3 * count);
+    return std::span{indices}.subspan(start);
+}
+
+void CanvasMesh::ConnectRemoved(std::uint32_t a, std::uint32_t b, std::uint32_t c)
+{
+    if ((removals[a] & removals[b] & removals[c]) == 0)
         ConnectCut({a, b, c});
 }
 

@@ -55,7 +55,24 @@ public:
     void AddRect(const Rect& rect, const Rect& uv, Color color);
     /// Vertices added one after another are numbered in sequence. A number is good until the texture or a cut changes.
     std::uint32_t AddVertex(const CanvasVertex& vertex);
-    void Connect(std::uint32_t a, std::uint32_t b, std::uint32_t c);
+    /// Every triangle of every graphic comes through here, every frame, so what no cut touches takes the short way.
+    void Connect(std::uint32_t a, std::uint32_t b, std::uint32_t c)
+    {
+        const std::uint8_t* removed = removals.data();
+        if ((removed[a] | removed[b] | removed[c]) != 0) {
+            ConnectRemoved(a, b, c);
+            return;
+        }
+        std::vector<std::uint32_t>& indices = Current().indices;
+        indices.push_back(a);
+        indices.push_back(b);
+        indices.push_back(c);
+    }
+
+    /// Whether no cut removes any of these vertices, whose triangles may then go straight to the indices.
+    bool AreWhole(std::uint32_t first, std::uint32_t count) const;
+    /// Room at the end of the indices for that many triangles of vertices that are whole, which the caller fills.
+    std::span<std::uint32_t> AppendTriangles(std::size_t count);
 
     /// Of what follows, keeps only the side of the line to which the normal points. Two cuts can hold at a time.
     void AddCut(Vec2 point, Vec2 normal);
@@ -97,6 +114,8 @@ private:
     Batch& Current() { return batches[batchCount - 1]; }
     Vec2 ToWindow(Vec2 point) const { return origin + right * point.x + up * point.y; }
     void Select(const Shared<Texture>& texture);
+    /// For a triangle that some cut removes a corner of.
+    void ConnectRemoved(std::uint32_t a, std::uint32_t b, std::uint32_t c);
     void ConnectCut(const std::array<std::uint32_t, 3>& corners);
 
     std::vector<Batch> batches;

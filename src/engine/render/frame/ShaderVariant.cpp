@@ -37,7 +37,8 @@ ShaderVariant::ShaderVariant(Gl::Program compiled, const ShaderProperties& defau
         const Source source = SourceOf(uniform);
         std::string_view name = uniform.name;
         name.remove_suffix(source == Source::TexelSize ? TexelSizeSuffix.size() : 0);
-        bindings.push_back({uniform, source, name, defaults.Find(name)});
+        const ShaderProperties::Value* fallback = defaults.Find(name);
+        bindings.push_back({uniform, source, name, fallback ? fallback : &Shader::Global(name)});
     }
 }
 
@@ -95,9 +96,8 @@ ShaderVariant::Source ShaderVariant::SourceOf(const Gl::Uniform& uniform)
 
 const ShaderProperties::Value& ShaderVariant::ValueOf(const Binding& binding, const DrawInputs& inputs)
 {
-    if (const auto* own = inputs.properties.Find(binding.name))
-        return *own;
-    return binding.fallback ? *binding.fallback : Shader::Global(binding.name);
+    const auto* own = inputs.properties.Find(binding.name);
+    return own ? *own : *binding.fallback;
 }
 
 const Texture& ShaderVariant::TextureOf(const Binding& binding, const DrawInputs& inputs)

@@ -33,6 +33,7 @@ private:
         Gl::Uniform uniform;
         Source source;
         ShaderName name;
+        /// Where the material has no value: the shader's default, or else the global.
         const ShaderProperties::Value* fallback;
     };
 
