@@ -21,6 +21,7 @@ inline namespace Engine {
 Runtime::Runtime(const Options& options) : lock{options.folders}
 {
     Folders::Current() = options.folders;
+    Input::Reset();
     Device::Identifier();
     if (options.window) {
         window.emplace(*options.window);

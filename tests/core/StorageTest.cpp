@@ -6,6 +6,7 @@
 #include "core/storage/CryptoInt.h"
 #include "core/storage/CryptoService.h"
 #include "core/storage/JsonEx.h"
+#include "core/storage/SavedObject.h"
 #include "engine/device/Preferences.h"
 
 #include <sys/resource.h>
@@ -121,6 +122,24 @@ TEST_F(Storage, DeleteTakesTheFileFirstAndClearDataSparesThePreferences)
     PrefsEx::ClearData();
     EXPECT_FALSE(Files::Exists(cached) || Files::Exists(PrefsEx::PathOf("Table")));
     EXPECT_TRUE(Files::Exists(Folders::Current().preferencesFile));
+}
+
+TEST(SavedObjects, BelongToTheFoldersOfTheGameThatRunsNow)
+{
+    // It lasts as long as the process, and games may run one after another in it, as tests and tools do.
+    static SavedObject<Vector4Int> object{"Storage.Object"};
+    {
+        const Driver first;
+        *object = Saved;
+        ASSERT_TRUE(object.Save());
+        EXPECT_EQ(*object, Saved);
+    }
+    const Driver second;
+    EXPECT_TRUE(object.Save());
+    EXPECT_FALSE(Files::Exists(PrefsEx::PathOf("Storage.Object"))) << "what another game holds is not saved here";
+    EXPECT_EQ(*object, Vector4Int{}) << "what another game saved in its own folders";
+    *object = Fallback;
+    EXPECT_EQ(*object, Fallback);
 }
 
 TEST_F(Storage, TheDeviceIdsNeverReachTheLog)

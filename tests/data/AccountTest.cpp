@@ -148,6 +148,18 @@ TEST_F(Accounts, TheConfigurationAndTheNewsAreAskedForAtTheLocalTime)
     }
 }
 
+TEST_F(Accounts, EachLaunchAsksForTheConfigurationAndTheNewsAgain)
+{
+    Login();
+    ASSERT_EQ(CountRequests("config.txt"), 1);
+    requests.clear();
+    // Games can run one after another in one process, and what an earlier one fetched is not this one's.
+    ShowKitStage(driver).AddComponent<Account>();
+    Login();
+    EXPECT_EQ(CountRequests("config.txt"), 1);
+    EXPECT_EQ(CountRequests("news.txt"), 1);
+}
+
 TEST_F(Accounts, WithoutTheConfigurationNothingIsCalledUntilARetry)
 {
     ScriptOutage("config.txt");

@@ -67,4 +67,23 @@ TEST(Input, KeysTiltGraduallyAndLosingFocusReleasesEverything)
     EXPECT_TRUE(Input::Touches().empty());
 }
 
+TEST(Input, WhatOneGameLeftHeldIsNotHeldInTheNext)
+{
+    {
+        Driver driver;
+        driver.Hold(Key::A);
+        Input::Post(TouchEvent{Input::MouseTouchId, TouchEvent::Phase::Began, {5, 5}});
+        driver.Step();
+        ASSERT_EQ(Input::Touches().size(), 1u);
+    }
+    Driver driver;
+    driver.Step();
+    EXPECT_FALSE(Input::IsHeld(Key::A));
+    EXPECT_TRUE(Input::Touches().empty());
+    Input::Post(TouchEvent{Input::MouseTouchId, TouchEvent::Phase::Began, {7, 7}});
+    driver.Step();
+    ASSERT_EQ(Input::Touches().size(), 1u) << "a press of the same finger must count again";
+    EXPECT_EQ(Input::Touches()[0].position, Vec2(7, 7));
+}
+
 } // namespace

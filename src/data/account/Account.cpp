@@ -39,6 +39,8 @@ ProfileData::PublicNetData PublicProfile()
 
 void Account::OnCreate()
 {
+    // A launch fetches these for itself, also where an earlier game ran in the same process, as tests and tools do.
+    isGlobalConfigUpdated = isNewsUpdated = isTransferred = false;
     LoadFromLocal();
     Popup_Loading::remoteValues = OverlayValues;
     PrefsEx::OnSaveFailed().Add(*this, TellSaveFailed);

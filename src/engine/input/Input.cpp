@@ -148,5 +148,18 @@ void BeginFrame()
     tilt = Lerp(tilt, isTypingText ? 0 : static_cast<float>(side) * KeyTilt, TiltRate * Time::UnscaledDelta());
 }
 
+void Reset()
+{
+    posted.clear();
+    events.clear();
+    touches.clear();
+    held.reset();
+    pressed.reset();
+    wheel = {};
+    tilt = 0;
+    isTypingText = false;
+    isReleaseWanted = false;
+}
+
 } // namespace Input
 } // namespace Engine

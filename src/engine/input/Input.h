@@ -72,6 +72,8 @@ void SetTyping(bool isTyping);
 
 /// For the frame loop.
 void BeginFrame();
+/// For a runtime as it starts: nothing is held or waiting, as in a new process, also after an earlier runtime.
+void Reset();
 
 } // namespace Input
 } // namespace Engine
