@@ -20,6 +20,7 @@
 
 #include <gmock/gmock.h>
 
+#include <limits>
 #include <sstream>
 
 namespace {
@@ -176,8 +177,11 @@ struct Tally {
     std::vector<float> crashes;
     std::vector<float> coins;
 
+    /// Not a number for none, as when a race could not be played: the checks then fail rather than crash.
     static float Median(std::vector<float> values)
     {
+        if (values.empty())
+            return std::numeric_limits<float>::quiet_NaN();
         std::ranges::sort(values);
         const std::size_t middle = values.size() / 2;
         return values.size() % 2 != 0 ? values[middle] : (values[middle - 1] + values[middle]) / 2;

@@ -39,6 +39,20 @@ TEST(Folders, WhatMustLastLiesOutsideWhatIsWipedAndASecondGameIsRefused)
     EXPECT_THROW(FolderLock{folders}, std::runtime_error);
 }
 
+TEST(Device, EachGameHasTheIdentifierOfItsOwnFolders)
+{
+    std::string first;
+    {
+        const Driver driver;
+        first = Device::Identifier();
+        EXPECT_EQ(Files::Read(Folders::Current().home + "/device-id"), first);
+    }
+    // Games may run one after another in a process, as tests and tools do.
+    const Driver driver;
+    EXPECT_NE(Device::Identifier(), first);
+    EXPECT_EQ(Files::Read(Folders::Current().home + "/device-id"), Device::Identifier());
+}
+
 TEST(Device, OpensOnlyWebAndMailLinksAsOneArgument)
 {
     std::vector<std::vector<std::string>> launched;

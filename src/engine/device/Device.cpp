@@ -16,6 +16,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <optional>
 #include <thread>
 
 inline namespace Engine {
@@ -111,13 +112,16 @@ Identity ReadOrMakeIdentifier()
     return made;
 }
 
+/// Read once for the home folder in use: games may run one after another in a process, as tests and tools do.
 Identity& TheIdentity()
 {
-    static Identity identity = [] {
-        Identity read = ReadOrMakeIdentifier();
-        Log::Mask(read.identifier);
-        return read;
-    }();
+    static std::optional<std::string> readFrom;
+    static Identity identity;
+    if (readFrom == Folders::Current().home)
+        return identity;
+    readFrom = Folders::Current().home;
+    identity = ReadOrMakeIdentifier();
+    Log::Mask(identity.identifier);
     return identity;
 }
 
