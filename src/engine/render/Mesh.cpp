@@ -72,8 +72,15 @@ void Mesh::SetShape(std::span<const std::uint32_t> newIndices, std::span<const s
     partEnds.assign(newPartEnds.begin(), newPartEnds.end());
     if (partEnds.empty())
         partEnds.push_back(newIndices.size());
-    bounds = BoundsOf(vertices);
+    bounds.reset();
     isUploaded = false;
+}
+
+const Bounds& Mesh::LocalBounds() const
+{
+    if (!bounds)
+        bounds = BoundsOf(vertices);
+    return *bounds;
 }
 
 int Mesh::Submit(int part) const

@@ -4,6 +4,7 @@
 #include "engine/render/Vertex.h"
 #include "engine/render/gl/Geometry.h"
 
+#include <optional>
 #include <span>
 
 inline namespace Engine {
@@ -22,7 +23,8 @@ public:
 
     int PartCount() const { return static_cast<int>(partEnds.size()); }
     int TriangleCount() const { return static_cast<int>(IndexCount() / 3); }
-    const Bounds& LocalBounds() const { return bounds; }
+    /// Found when first asked for after a change: the interface's meshes, made anew every frame, are never culled.
+    const Bounds& LocalBounds() const;
     /// As stored, which is to the precision of Gl::PackedVertex.
     Vertex VertexAt(std::size_t index) const { return vertices.at(index).Unpacked(); }
     std::uint32_t IndexAt(std::size_t index) const
@@ -44,7 +46,7 @@ private:
     std::vector<std::uint16_t> shortIndices;
     std::vector<std::uint32_t> longIndices;
     std::vector<std::uint32_t> partEnds;
-    Bounds bounds;
+    mutable std::optional<Bounds> bounds;
     mutable Gl::Geometry geometry;
     mutable bool isUploaded = false;
 };

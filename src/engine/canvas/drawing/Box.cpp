@@ -33,6 +33,11 @@ int SegmentsFor(float pixels)
     return pixels < 1 ? 0 : std::min(MostSegments, CeilToInt(1.1f * std::sqrt(pixels)));
 }
 
+bool IsEven(const Box::Ramp<Color>& ramp)
+{
+    return ramp.alongX == Color::Clear && ramp.alongY == Color::Clear;
+}
+
 Color Over(Color top, Color below)
 {
     const float alpha = top.a + below.a * (1 - top.a);
@@ -140,9 +145,14 @@ void Box::Draw(CanvasMesh& mesh) const
 {
     const float halfPixel = 0.5f / mesh.Density();
     const bool hasOutline = outlineWidth > 0;
-    const auto edge = [&](Vec2 point) {
+    const auto edgeAt = [&](Vec2 point) {
         return !hasOutline ? fill->At(point) : fill ? Over(outline.At(point), fill->At(point)) : outline.At(point);
     };
+    // Most boxes are of one colour, whose edge is then the same all round: blending the outline over the fill at every
+    // vertex of every ring would come to that again.
+    const bool isEven = (!hasOutline || IsEven(outline)) && (!fill || IsEven(*fill));
+    const Color evenEdge = isEven && (fill || hasOutline) ? edgeAt(rect.Center()) : Color{};
+    const auto edge = [&](Vec2 point) { return isEven ? evenEdge : edgeAt(point); };
     const auto fadedEdge = [&](Vec2 point) { return edge(point).WithAlpha(0); };
     if (!fill && !hasOutline)
         return;
