@@ -308,6 +308,7 @@ TEST_F(Accounts, AnAvatarIsDownloadedOnceAndNeverReplacesALaterOne)
     EXPECT_THAT(answers, testing::ElementsAre(false, true));
     EXPECT_EQ(CountRequests("avatars/1.jpg"), 1);
     const Pixels picture = Pixels::Decode(Resources::ReadFile("Server/avatars/1.jpg").value()).value();
+    ASSERT_TRUE(image.sprite && image.sprite->texture);
     EXPECT_EQ(image.sprite->texture->Read().rgba, picture.rgba);
     EXPECT_EQ(UiAvatarLoader::LoadFromFile(1)->Read().rgba, picture.rgba);
 }

@@ -11,8 +11,10 @@ namespace Owned = Profile::Racers;
 TEST_F(Profiles, CurrenciesChangeOnlyByWhatIsReported)
 {
     std::vector<int> earned, spent;
-    Profile::OnEarnedGem.Add([&](int amount, auto&, auto&) { earned.push_back(amount); });
-    Profile::OnSpendGem.Add([&](int amount, auto&, auto&) { spent.push_back(amount); });
+    // The events outlive the test, and its listeners must not.
+    const SceneObject& listener = SceneObject::Create("Listener");
+    Profile::OnEarnedGem.Add(listener, [&](int amount, auto&, auto&) { earned.push_back(amount); });
+    Profile::OnSpendGem.Add(listener, [&](int amount, auto&, auto&) { spent.push_back(amount); });
 
     Profile::ComputeIn("test", "", {10000, 1000000});
     Profile::ComputeIn("test", "", {0, 50});
@@ -33,8 +35,9 @@ TEST_F(Profiles, APayoutNeverTakes)
 {
     Profile::Grant("test", "", 30, 500);
     int reports = 0;
-    Profile::OnEarnedGem.Add([&](int, auto&, auto&) { ++reports; });
-    Profile::OnEarnedGold.Add([&](int, auto&, auto&) { ++reports; });
+    const SceneObject& listener = SceneObject::Create("Listener");
+    Profile::OnEarnedGem.Add(listener, [&](int, auto&, auto&) { ++reports; });
+    Profile::OnEarnedGold.Add(listener, [&](int, auto&, auto&) { ++reports; });
     for (const auto& [gems, coins] : {std::pair{-40, 0}, {0, -600}, {INT32_MIN, INT32_MIN}})
         Profile::Grant("test", "", gems, coins);
     EXPECT_EQ(Profile::Gems(), 30);

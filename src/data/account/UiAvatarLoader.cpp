@@ -3,6 +3,7 @@
 #include "core/helpers/CoreEx.h"
 #include "data/config/GlobalFactory.h"
 #include "data/server/Online.h"
+#include "engine/device/Folders.h"
 
 HALVIK_REGISTER(UiAvatarLoader)
 
@@ -21,18 +22,29 @@ std::string CacheKey(int id)
 }
 
 /// The pictures that this run has seen. Parsing a saved one takes several frames, and lists show the same few often.
-std::map<int, Pixels> seen;
+/// They are those of the folders in use, as the saved ones are: games may run one after another in a process, as tests
+/// and tools do.
+std::map<int, Pixels>& Seen()
+{
+    static std::string folder;
+    static std::map<int, Pixels> seen;
+    if (folder != Folders::Current().data) {
+        folder = Folders::Current().data;
+        seen.clear();
+    }
+    return seen;
+}
 
 Shared<Texture> Remember(int id, Shared<Texture> texture)
 {
     if (texture)
-        seen[id] = texture->Read();
+        Seen()[id] = texture->Read();
     return texture;
 }
 
 Shared<Texture> Recall(int id)
 {
-    return seen.contains(id) ? Texture::Create(seen[id]) : Remember(id, UiAvatarLoader::LoadFromFile(id));
+    return Seen().contains(id) ? Texture::Create(Seen()[id]) : Remember(id, UiAvatarLoader::LoadFromFile(id));
 }
 
 } // namespace
@@ -83,7 +95,7 @@ void UiAvatarLoader::LoadImage(int index, Callback callback)
     ShowIndicator(true);
     GetRemoteTexture(
         index, [self = Ref{this}, request, index, callback = std::move(callback)](const Shared<Texture>& texture) {
-            if (texture && !seen.contains(index))
+            if (texture && !Seen().contains(index))
                 SaveToFile(index, *Remember(index, texture));
             if (self && self->requests == request)
                 self->Finish(texture, callback);
