@@ -44,7 +44,9 @@ Shared<Texture> Remember(int id, Shared<Texture> texture)
 
 Shared<Texture> Recall(int id)
 {
-    return Seen().contains(id) ? Texture::Create(Seen()[id]) : Remember(id, UiAvatarLoader::LoadFromFile(id));
+    const std::map<int, Pixels>& seen = Seen();
+    const auto found = seen.find(id);
+    return found != seen.end() ? Texture::Create(found->second) : Remember(id, UiAvatarLoader::LoadFromFile(id));
 }
 
 } // namespace

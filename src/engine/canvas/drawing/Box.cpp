@@ -143,19 +143,19 @@ Box::Ramp<Vec2> Box::Mapping(const Rect& area, const Rect& uv)
 
 void Box::Draw(CanvasMesh& mesh) const
 {
-    const float halfPixel = 0.5f / mesh.Density();
     const bool hasOutline = outlineWidth > 0;
+    if (!fill && !hasOutline)
+        return;
+    const float halfPixel = 0.5f / mesh.Density();
     const auto edgeAt = [&](Vec2 point) {
         return !hasOutline ? fill->At(point) : fill ? Over(outline.At(point), fill->At(point)) : outline.At(point);
     };
     // Most boxes are of one colour, whose edge is then the same all round: blending the outline over the fill at every
     // vertex of every ring would come to that again.
     const bool isEven = (!hasOutline || IsEven(outline)) && (!fill || IsEven(*fill));
-    const Color evenEdge = isEven && (fill || hasOutline) ? edgeAt(rect.Center()) : Color{};
+    const Color evenEdge = isEven ? edgeAt(rect.Center()) : Color{};
     const auto edge = [&](Vec2 point) { return isEven ? evenEdge : edgeAt(point); };
     const auto fadedEdge = [&](Vec2 point) { return edge(point).WithAlpha(0); };
-    if (!fill && !hasOutline)
-        return;
 
     Rings rings{mesh, *this, 0};
     rings.Add(-halfPixel, fadedEdge);
