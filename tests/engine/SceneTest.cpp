@@ -52,7 +52,11 @@ HALVIK_REGISTER(Narrator)
 
 class SceneTest : public testing::Test {
 protected:
-    SceneTest() { Resources::SetFolder(content.Path()); }
+    SceneTest()
+    {
+        story.clear();
+        Resources::SetFolder(content.Path());
+    }
 
     void Author(const std::string& path, std::string_view yaml) const
     {
