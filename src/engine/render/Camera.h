@@ -55,6 +55,8 @@ public:
     std::uint32_t cullingMask = ~0u;
     /// Null is the screen.
     Shared<RenderTexture> target;
+    /// Whether only the cameras that draw to the screen read its target, so that it has no work while they have none.
+    bool isOnlyForScreen = false;
     /// Decides what is culled in place of projection × world-to-camera.
     std::optional<Mat4> cullingMatrix;
 

@@ -54,6 +54,8 @@ Task CameraFX_Reflection::Start()
     const Vec2i size = Screen::Size() / std::max(screenScaleFactor, 1);
     reflectionBuffer = CameraFX::CreateBuffer(size.x, size.y, true);
     reflectionCamera->target = reflectionBuffer;
+    // Only the floor seen by the main camera shows it.
+    reflectionCamera->isOnlyForScreen = true;
     return {};
 }
 

@@ -171,10 +171,19 @@ TEST_P(Cameras, LeaveAWindowThatWillBeHiddenButStillTakePhotographs)
     auto& photographer = Add<Camera>();
     photographer.fieldOfView = 90;
     photographer.target = RenderTexture::Create({16, 16}, RenderTexture::Depth::Buffer);
+    // A picture that only the window's cameras show waits for them.
+    auto& mirror = Add<Camera>();
+    mirror.background = Color::Green;
+    mirror.clear = Camera::Clear::Color;
+    mirror.cullingMask = 0;
+    mirror.target = RenderTexture::Create({16, 16});
+    mirror.isOnlyForScreen = true;
     Graphics::RenderCameras(true);
     EXPECT_THAT(Graphics::ReadScreen().At(Size / 2), Looks(Color::Black));
     EXPECT_THAT(photographer.target->Read().At({8, 8}), Looks(Color::Red));
+    EXPECT_THAT(mirror.target->Read().At({8, 8}), testing::Not(Looks(Color::Green)));
     EXPECT_THAT(See(), Looks(Color::Red));
+    EXPECT_THAT(mirror.target->Read().At({8, 8}), Looks(Color::Green));
 }
 
 TEST_P(Cameras, ShowDebugLinesForOneFrame)

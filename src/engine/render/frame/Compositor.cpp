@@ -110,7 +110,7 @@ public:
 private:
     void RenderCamera(const Camera& camera)
     {
-        if (isWindowHidden && !camera.target)
+        if (isWindowHidden && (!camera.target || camera.isOnlyForScreen))
             return;
         camera.Owner().Notify<ICameraHooks>([](ICameraHooks& hooks) { hooks.OnPreCull(); });
         camera.Owner().Notify<ICameraHooks>([](ICameraHooks& hooks) { hooks.OnPreRender(); });
