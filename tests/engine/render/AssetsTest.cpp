@@ -167,6 +167,22 @@ TEST_F(RenderAssets, PastTheBudgetTheLongestUnusedThatMayBeForgottenLeaveTheDevi
     EXPECT_EQ(patch->Read().At({0, 0}), Color::White);
 }
 
+TEST_F(RenderAssets, PooledBuffersThatNobodyHoldsGoAsASceneLoads)
+{
+    Shared<RenderTexture> held = RenderTexture::Temporary({8, 8}, RenderTexture::Depth::Buffer);
+    const std::weak_ptr<RenderTexture> heldInPool = held;
+    const std::weak_ptr<RenderTexture> released = RenderTexture::Temporary({4, 4});
+    ASSERT_FALSE(released.expired());
+
+    Put("Scenes/0_Next.yaml", "[{name: Ground}]");
+    Scene::Load(0);
+    ASSERT_TRUE(Scene::LoadRequested());
+    EXPECT_TRUE(released.expired());
+    // What was held when the scene loaded stays in the pool for the next to ask.
+    held = nullptr;
+    EXPECT_EQ(RenderTexture::Temporary({8, 8}, RenderTexture::Depth::Buffer), heldInPool.lock());
+}
+
 TEST_F(RenderAssets, TheContentStampChangesWithEveryFileBelowTheFolder)
 {
     Put("Cars/Body.png", "body");
