@@ -1,3 +1,4 @@
+#include "engine/assets/SceneLoader.h"
 #include "engine/render/Graphics.h"
 #include "engine/render/gl/Context.h"
 
@@ -18,6 +19,13 @@ std::vector<Pooled>& Pool()
     static std::vector<Pooled> pool;
     return pool;
 }
+
+/// A new scene's cameras and effects ask for buffers of their own: the ones that nobody holds go before its content is
+/// read, rather than after they have waited out the pool's frames next to it.
+[[maybe_unused]] const bool releasesAsScenesLoad = [] {
+    Scene::OnLoading().Add([] { RenderTexture::AgePool(0); });
+    return true;
+}();
 
 void Unpremultiply(Pixels& pixels)
 {

@@ -218,6 +218,11 @@ void Texture::MakeRoomForAScene()
     MakeRoom(0, Time::FrameCount() + 1);
 }
 
+void Texture::MakeRoomForAWarmScene()
+{
+    MakeRoom(0, Time::FrameCount() - 1);
+}
+
 Gl::Image& Texture::OnDevice() const
 {
     if (image)

@@ -59,6 +59,9 @@ public:
     static std::size_t BytesOnDevice();
     /// As a scene loads, anything that may be forgotten goes, the longest unused first, until the budget holds.
     static void MakeRoomForAScene();
+    /// Once a scene has warmed up, anything that may be forgotten and that neither the warm-up nor the frame before
+    /// drew goes, the longest unused first, until the budget holds: what the screens before it drew and no longer do.
+    static void MakeRoomForAWarmScene();
 
     Texture() = default;
     Texture(const Texture&) = delete;

@@ -167,6 +167,50 @@ TEST_F(RenderAssets, PastTheBudgetTheLongestUnusedThatMayBeForgottenLeaveTheDevi
     EXPECT_EQ(patch->Read().At({0, 0}), Color::White);
 }
 
+TEST_F(RenderAssets, AWarmedSceneLetsGoPastTheBudgetOfWhatNeitherItNorTheFrameBeforeDrew)
+{
+    for (const char* name : {"Behind.png", "Shown.png", "Own.png"})
+        Put(name, Pixels::Filled({4, 4}, Color::Blue).EncodePng());
+    const auto behind = Resources::Load<Texture>("Behind"), shown = Resources::Load<Texture>("Shown"),
+               own = Resources::Load<Texture>("Own");
+    Open();
+    const std::size_t budget = Texture::DeviceBudget();
+    const auto warmUp = [&](std::size_t within) {
+        behind->Bind(0);
+        for (int frame = 0; frame < 5; ++frame)
+            Time::BeginFrame();
+        shown->Bind(0);
+        Time::BeginFrame();
+        own->Bind(0);
+        Texture::SetDeviceBudget(within);
+        Graphics::WarmUp();
+        Texture::SetDeviceBudget(budget);
+        const int read = Resources::FilesRead();
+        for (const auto& texture : {shown, own, behind})
+            texture->Bind(0);
+        return Resources::FilesRead() - read;
+    };
+
+    EXPECT_EQ(warmUp(0), 1);
+    EXPECT_EQ(warmUp(budget), 0);
+}
+
+TEST_F(RenderAssets, PooledBuffersThatNobodyHoldsGoAsASceneLoads)
+{
+    Shared<RenderTexture> held = RenderTexture::Temporary({8, 8}, RenderTexture::Depth::Buffer);
+    const std::weak_ptr<RenderTexture> heldInPool = held;
+    const std::weak_ptr<RenderTexture> released = RenderTexture::Temporary({4, 4});
+    ASSERT_FALSE(released.expired());
+
+    Put("Scenes/0_Next.yaml", "[{name: Ground}]");
+    Scene::Load(0);
+    ASSERT_TRUE(Scene::LoadRequested());
+    EXPECT_TRUE(released.expired());
+    // What was held when the scene loaded stays in the pool for the next to ask.
+    held = nullptr;
+    EXPECT_EQ(RenderTexture::Temporary({8, 8}, RenderTexture::Depth::Buffer), heldInPool.lock());
+}
+
 TEST_F(RenderAssets, TheContentStampChangesWithEveryFileBelowTheFolder)
 {
     Put("Cars/Body.png", "body");

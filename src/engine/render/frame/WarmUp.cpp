@@ -59,6 +59,7 @@ void DrawUnseen(RenderTexture::Depth depth, Drawing draw)
 void WarmUp()
 {
     DrawUnseen(RenderTexture::Depth::Buffer, WarmUpScene);
+    Texture::MakeRoomForAWarmScene();
 }
 
 void WarmUp(const Material& material, int pass)
