@@ -63,6 +63,17 @@ void Image::BuildMesh(CanvasMesh& mesh)
     Draw(mesh, box);
 }
 
+bool Image::DescribeShape(ShapeKey& key) const
+{
+    // By identity, which no other texture takes after this one is gone, as its address may be.
+    const Texture* texture = sprite ? sprite->texture.get() : nullptr;
+    key.Add(color, texture ? texture->InstanceId() : ObjectId{}, fit, border, fill, fillAmount, radius, skew, gradient,
+            horizontalGradient, outlineWidth, outlineColor, outlineBottomColor, shadowSize, shadowColor, shadowOffset);
+    if (texture)
+        key.Add(texture->Size(), texture->IsOpaque());
+    return true;
+}
+
 Rect Image::ShownRect() const
 {
     const Rect rect = AsRect()->LocalRect();
