@@ -4,6 +4,7 @@
 #include "engine/assets/Resources.h"
 #include "engine/base/Files.h"
 #include "engine/canvas/Button.h"
+#include "engine/canvas/Image.h"
 #include "engine/canvas/InputField.h"
 #include "engine/canvas/ScrollView.h"
 #include "engine/canvas/Slider.h"
@@ -385,6 +386,58 @@ TEST_F(CanvasTest, TextStaysWholeAndInOneBatchWhenTheAtlasFillsUp)
         ASSERT_EQ(batches.size(), 1U);
         ASSERT_EQ(batches[0].indices.size(), indices) << size;
     }
+}
+
+TEST_F(CanvasTest, AGraphicIsBuiltAgainWhenAnythingThatShapesItChanges)
+{
+    Show(R"(
+  - {name: Panel, at: [-100, 50], size: [300, 200], PanelGroup: {}, children: [
+      {name: Box, size: [200, 100], Image: {radius: 20, outlineWidth: 3, outlineColor: '#ff0000', shadowSize: 12}},
+      {name: Text, size: [300, 60], Label: {text: Racing, outlineWidth: 2}}]}
+  - {name: Cover, anchor: stretch, active: false, Image: {}})");
+    // Each triangle's corners and colours, which do not depend on where the atlas puts a glyph.
+    const auto triangles = [&] {
+        std::vector<std::array<float, 6>> drawn;
+        for (const CanvasMesh::Batch& batch : painter.Build())
+            for (const std::uint32_t index : batch.indices) {
+                const Vertex& vertex = batch.vertices[index];
+                drawn.push_back({vertex.position.x, vertex.position.y, vertex.color.r, vertex.color.g, vertex.color.b,
+                                 vertex.color.a});
+            }
+        return drawn;
+    };
+    const auto builtAfresh = [&] {
+        // What was placed in the atlas before is gone, so nothing kept can be used.
+        Atlas::Get().Clear();
+        return triangles();
+    };
+    Image& box = Get<Image>("Panel/Box");
+    Label& text = Get<Label>("Panel/Text");
+    const std::pair<const char*, std::function<void()>> changes[] = {
+        {"nothing", [] {}},
+        {"the text", [&] { text.text = "Nitro"; }},
+        {"the text's outline", [&] { text.outlineColor = Color::Blue; }},
+        {"the box's colour", [&] { box.color = Color::Green; }},
+        {"the box's bottom outline", [&] { box.outlineBottomColor = Color::Blue; }},
+        {"the box's fill", [&] { box.fillAmount = 0.5f; }},
+        {"the box's size", [&] { Get<RectTransform>("Panel/Box").SetSizeDelta({150, 100}); }},
+        {"the panel's place", [&] { Get<RectTransform>("Panel").SetAnchoredPosition({0, 0}); }},
+        {"the panel's fade", [&] { Get<PanelGroup>("Panel").alpha = 0.5f; }},
+        {"a cover over everything", [&] { driver.Find("Root").Child(1).SetActive(true); }}};
+    std::vector<std::array<float, 6>> before = triangles();
+    for (const auto& [change, make] : changes) {
+        make();
+        const auto after = triangles();
+        EXPECT_EQ(after == before, std::string_view{change} == "nothing") << change;
+        // Built, then recorded, then added again as recorded.
+        for (int frame = 0; frame < 2; ++frame)
+            EXPECT_EQ(triangles(), after) << change;
+        const bool hides = painter.HidesWindow();
+        EXPECT_EQ(after, builtAfresh()) << change;
+        EXPECT_EQ(painter.HidesWindow(), hides) << change;
+        before = after;
+    }
+    EXPECT_TRUE(painter.HidesWindow());
 }
 
 } // namespace

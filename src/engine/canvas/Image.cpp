@@ -2,6 +2,8 @@
 
 #include "engine/canvas/drawing/Box.h"
 
+#include <typeinfo>
+
 inline namespace Engine {
 
 HALVIK_REGISTER(Image)
@@ -61,6 +63,20 @@ void Image::BuildMesh(CanvasMesh& mesh)
         box.rect = filled;
     }
     Draw(mesh, box);
+}
+
+bool Image::DescribeShape(ShapeKey& key) const
+{
+    // A class made from this one may draw what these fields do not tell.
+    if (typeid(*this) != typeid(Image))
+        return false;
+    // By identity, which no other texture takes after this one is gone, as its address may be.
+    const Texture* texture = sprite ? sprite->texture.get() : nullptr;
+    key.Add(color, texture ? texture->InstanceId() : ObjectId{}, fit, border, fill, fillAmount, radius, skew, gradient,
+            horizontalGradient, outlineWidth, outlineColor, outlineBottomColor, shadowSize, shadowColor, shadowOffset);
+    if (texture)
+        key.Add(texture->Size(), texture->IsOpaque());
+    return true;
 }
 
 Rect Image::ShownRect() const

@@ -15,6 +15,7 @@ public:
     enum class Fill { Left, Right, Bottom, Top, Radial };
 
     void BuildMesh(CanvasMesh& mesh) override;
+    bool DescribeShape(ShapeKey& key) const override;
 
     Shared<Sprite> sprite;
     Fit fit = Fit::Stretch;

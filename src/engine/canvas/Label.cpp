@@ -85,6 +85,13 @@ void Label::BuildMesh(CanvasMesh& mesh)
     painter.Paint({.color = color, .obeysTags = true});
 }
 
+bool Label::DescribeShape(ShapeKey& key) const
+{
+    key.Add(text, font ? font->InstanceId() : ObjectId{}, fontSize, alignment, wrap, richText, bestFit, minFontSize,
+            lineSpacing, uppercase, letterSpacing, slant, outlineWidth, outlineColor, shadowOffset, shadowColor, color);
+    return true;
+}
+
 TextSettings Label::Settings() const
 {
     const RectTransform* rect = AsRect();

@@ -10,6 +10,7 @@ inline namespace Engine {
 class Label final : public Graphic {
 public:
     void BuildMesh(CanvasMesh& mesh) override;
+    bool DescribeShape(ShapeKey& key) const override;
 
     TextSettings Settings() const;
     float PreferredWidth() const;

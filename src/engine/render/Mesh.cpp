@@ -4,6 +4,12 @@
 #include "engine/render/MeshDraft.h"
 #include "engine/render/formats/MeshFile.h"
 
+#include <cstddef>
+
+#if defined(__SSE2__)
+#include <xmmintrin.h>
+#endif
+
 inline namespace Engine {
 namespace {
 
@@ -13,10 +19,29 @@ Bounds BoundsOf(std::span<const Gl::PackedVertex> vertices)
         return {};
     Vec3 min = vertices.front().position;
     Vec3 max = min;
+#if defined(__SSE2__)
+    // The particles' meshes are made anew, and measured, every frame. Four lanes at a time, the fourth holding the
+    // normal's bits, which are dropped; each lane takes the new value where it is less, or more, as glm's do.
+    static_assert(offsetof(Gl::PackedVertex, normal) == sizeof(Vec3));
+    __m128 low = _mm_loadu_ps(&vertices.front().position.x);
+    __m128 high = low;
+    for (const Gl::PackedVertex& vertex : vertices) {
+        const __m128 position = _mm_loadu_ps(&vertex.position.x);
+        low = _mm_min_ps(position, low);
+        high = _mm_max_ps(position, high);
+    }
+    alignas(16) float lows[4];
+    alignas(16) float highs[4];
+    _mm_store_ps(lows, low);
+    _mm_store_ps(highs, high);
+    min = {lows[0], lows[1], lows[2]};
+    max = {highs[0], highs[1], highs[2]};
+#else
     for (const Gl::PackedVertex& vertex : vertices) {
         min = glm::min(min, vertex.position);
         max = glm::max(max, vertex.position);
     }
+#endif
     return {(min + max) * 0.5f, (max - min) * 0.5f};
 }
 

@@ -169,6 +169,7 @@ void Atlas::Clear()
     entries.clear();
     shelves.clear();
     hasOverflowed = false;
+    ++clearings;
     Store(Pixels::Filled(Vec2i{4}, Color::White));
 }
 

@@ -31,6 +31,8 @@ public:
 
     bool HasOverflowed() const { return hasOverflowed; }
     void Clear();
+    /// How many times it was cleared: what was placed under one count is not there under another.
+    std::uint64_t Clearings() const { return clearings; }
 
 private:
     struct Key {
@@ -69,6 +71,7 @@ private:
     std::unordered_map<Key, Reduction, KeyHash> reductions;
     std::vector<Shelf> shelves;
     bool hasOverflowed = false;
+    std::uint64_t clearings = 0;
 };
 
 } // namespace Engine

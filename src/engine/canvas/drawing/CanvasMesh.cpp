@@ -35,6 +35,7 @@ void CanvasMesh::Clear()
         batch.texture = nullptr;
         batch.vertices.clear();
         batch.indices.clear();
+        batch.packed.clear();
     }
     batchCount = 0;
     hidesWindow = false;
@@ -63,8 +64,11 @@ void CanvasMesh::Select(const Shared<Texture>& texture)
     isPlain = false;
     if (batchCount > 0 && Current().texture == texture)
         return;
+    if (recording)
+        EndPart();
     if (batchCount > 0 && Current().indices.empty()) {
         Current().vertices.clear();
+        Current().packed.clear();
         --batchCount;
     }
     if (batchCount == 0 || Current().texture != texture) {
@@ -72,6 +76,8 @@ void CanvasMesh::Select(const Shared<Texture>& texture)
         Current().texture = texture;
     }
     removals.resize(Current().vertices.size());
+    if (recording)
+        StartPart();
 }
 
 void CanvasMesh::SetTexture(const Shared<Texture>& texture)
@@ -226,9 +232,110 @@ bool CanvasMesh::Covers(const Rect& rect) const
 
 void CanvasMesh::HideWindow()
 {
+    // What came before goes, and so does what the graphic had added of it.
+    if (recording) {
+        recording->parts.clear();
+        recording->vertices.clear();
+        recording->indices.clear();
+        recording->hidesWindow = true;
+        isInPart = false;
+    }
     Clear();
     hidesWindow = true;
     SetTexture(nullptr);
+}
+
+void CanvasMesh::DescribeGraphic(ShapeKey& key) const
+{
+    key.Add(origin, right, up, context.tint, context.isGrey, context.clip, context.isMasked, context.canvasScale);
+}
+
+void CanvasMesh::Record(Recording& into)
+{
+    recording = &into;
+    recording->isKept = false;
+    recording->hidesWindow = false;
+    recording->parts.clear();
+    recording->vertices.clear();
+    recording->indices.clear();
+    StartPart();
+}
+
+void CanvasMesh::StopRecording(bool isWhole)
+{
+    EndPart();
+    recording->isKept = isWhole;
+    // Packed once here rather than in every frame that adds them again.
+    recording->packed.resize(recording->vertices.size());
+    Gl::PackedVertex::Pack(recording->vertices, recording->packed);
+    recording = nullptr;
+}
+
+void CanvasMesh::StartPart()
+{
+    isInPart = true;
+    partVertexStart = Current().vertices.size();
+    partIndexStart = Current().indices.size();
+}
+
+void CanvasMesh::EndPart()
+{
+    if (!std::exchange(isInPart, false))
+        return;
+    const Batch& batch = Current();
+    recording->vertices.insert(recording->vertices.end(), batch.vertices.begin() + partVertexStart,
+                               batch.vertices.end());
+    const auto start = static_cast<std::uint32_t>(partVertexStart);
+    std::vector<std::uint32_t>& indices = recording->indices;
+    const std::size_t first = indices.size();
+    indices.resize(first + batch.indices.size() - partIndexStart);
+    std::transform(batch.indices.begin() + static_cast<std::ptrdiff_t>(partIndexStart), batch.indices.end(),
+                   indices.begin() + static_cast<std::ptrdiff_t>(first),
+                   [start](std::uint32_t index) { return index - start; });
+    recording->parts.push_back({batch.texture, recording->vertices.size(), recording->indices.size()});
+}
+
+void CanvasMesh::Replay(const Recording& recording)
+{
+    if (recording.hidesWindow)
+        HideWindow();
+    std::size_t vertexStart = 0;
+    std::size_t indexStart = 0;
+    for (const Recording::Part& part : recording.parts) {
+        Select(part.texture);
+        Batch& batch = Current();
+        PackRest(batch);
+        const auto start = static_cast<std::uint32_t>(batch.vertices.size());
+        batch.vertices.insert(batch.vertices.end(), recording.vertices.begin() + vertexStart,
+                              recording.vertices.begin() + part.vertexEnd);
+        batch.packed.insert(batch.packed.end(), recording.packed.begin() + vertexStart,
+                            recording.packed.begin() + part.vertexEnd);
+        const std::size_t firstIndex = batch.indices.size();
+        batch.indices.resize(firstIndex + part.indexEnd - indexStart);
+        std::transform(recording.indices.begin() + static_cast<std::ptrdiff_t>(indexStart),
+                       recording.indices.begin() + static_cast<std::ptrdiff_t>(part.indexEnd),
+                       batch.indices.begin() + static_cast<std::ptrdiff_t>(firstIndex),
+                       [start](std::uint32_t index) { return index + start; });
+        removals.resize(batch.vertices.size());
+        vertexStart = part.vertexEnd;
+        indexStart = part.indexEnd;
+    }
+}
+
+void CanvasMesh::PackRest(Batch& batch)
+{
+    const std::size_t packed = batch.packed.size();
+    batch.packed.resize(batch.vertices.size());
+    Gl::PackedVertex::Pack(std::span{batch.vertices}.subspan(packed), std::span{batch.packed}.subspan(packed));
+}
+
+void CanvasMesh::MoveInto(std::size_t index, Mesh& mesh)
+{
+    Batch& batch = batches.at(index);
+    PackRest(batch);
+    mesh.Exchange(batch.packed, batch.indices);
+    // What it was given back is the mesh's old vertices.
+    batch.packed.clear();
 }
 
 Vec2 CanvasMesh::Snapped(Vec2 point) const

@@ -3,7 +3,50 @@
 #include "engine/render/Mesh.h"
 #include "engine/render/Texture.h"
 
+#include <cstring>
+#include <string_view>
+
 inline namespace Engine {
+
+/// Everything that shapes what a graphic adds, as bytes: the same key again means the same triangles again.
+class ShapeKey {
+public:
+    /// Numbers, enumerations, pointers and records of them with no padding, such as vectors, colours and rectangles.
+    template <class... Values>
+    void Add(const Values&... values)
+    {
+        (Append(values), ...);
+    }
+
+    void Clear() { bytes.clear(); }
+    bool operator==(const ShapeKey&) const = default;
+
+private:
+    template <class Value>
+    void Append(const Value& value)
+    {
+        static_assert(std::is_standard_layout_v<Value> && !std::is_same_v<Value, bool>);
+        const std::size_t start = bytes.size();
+        bytes.resize(start + sizeof(Value));
+        std::memcpy(bytes.data() + start, &value, sizeof(Value));
+    }
+    void Append(bool value) { bytes.push_back(static_cast<char>(value)); }
+    void Append(std::string_view text)
+    {
+        Append(text.size());
+        bytes.append(text);
+    }
+    void Append(const std::string& text) { Append(std::string_view{text}); }
+    template <class Value>
+    void Append(const std::optional<Value>& value)
+    {
+        Append(value.has_value());
+        if (value)
+            Append(*value);
+    }
+
+    std::string bytes;
+};
 
 struct CanvasVertex {
     /// In the graphic's own coordinates.
@@ -36,6 +79,27 @@ public:
         Shared<Texture> texture;
         /// In window pixels.
         std::vector<Vertex> vertices;
+        std::vector<std::uint32_t> indices;
+        /// The first of the vertices as the device takes them; the rest are packed when they are drawn.
+        std::vector<Gl::PackedVertex> packed;
+    };
+
+    /// What one graphic added, kept so that it can be added again while its key stays the same.
+    struct Recording {
+        /// A stretch of triangles in one batch.
+        struct Part {
+            Shared<Texture> texture;
+            std::size_t vertexEnd = 0;
+            std::size_t indexEnd = 0;
+        };
+
+        ShapeKey key;
+        bool isKept = false;
+        bool hidesWindow = false;
+        std::vector<Part> parts;
+        std::vector<Vertex> vertices;
+        std::vector<Gl::PackedVertex> packed;
+        /// Each counts from the first vertex of its part.
         std::vector<std::uint32_t> indices;
     };
 
@@ -99,6 +163,16 @@ public:
     /// False when the graphic is scaled to nothing.
     bool BeginGraphic(const Mat4& localToWindow, const Context& newContext);
     std::span<const Batch> Batches() const { return {batches.data(), batchCount}; }
+    /// Adds to the key what BeginGraphic was given.
+    void DescribeGraphic(ShapeKey& key) const;
+    /// Keeps what the graphic begun adds, until StopRecording.
+    void Record(Recording& into);
+    /// Whether the graphic was built whole, and its recording can be used again.
+    void StopRecording(bool isWhole);
+    /// Adds again what a graphic added under the same key, instead of its BeginGraphic and all that followed it.
+    void Replay(const Recording& recording);
+    /// Hands a batch's triangles to the device's mesh.
+    void MoveInto(std::size_t batch, Mesh& mesh);
 
 private:
     /// Keeps the points whose product with the normal is at least the distance.
@@ -117,6 +191,9 @@ private:
     /// For a triangle that some cut removes a corner of.
     void ConnectRemoved(std::uint32_t a, std::uint32_t b, std::uint32_t c);
     void ConnectCut(const std::array<std::uint32_t, 3>& corners);
+    void StartPart();
+    void EndPart();
+    static void PackRest(Batch& batch);
 
     std::vector<Batch> batches;
     std::size_t batchCount = 0;
@@ -134,6 +211,11 @@ private:
     std::array<Cut, MostCuts> cuts{};
     std::size_t cutCount = 0;
     bool hidesWindow = false;
+
+    Recording* recording = nullptr;
+    bool isInPart = false;
+    std::size_t partVertexStart = 0;
+    std::size_t partIndexStart = 0;
 };
 
 } // namespace Engine

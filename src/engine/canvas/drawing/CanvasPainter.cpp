@@ -84,10 +84,36 @@ void CanvasPainter::BuildObject(const SceneObject& object, Context context, bool
         for (const auto& component : object.Components())
             if (Graphic* graphic = CanvasParts::AsGraphic(*component))
                 if (mesh.BeginGraphic(object.LocalToWorld(), context))
-                    RunLogged([&] { graphic->BuildMesh(mesh); });
+                    BuildGraphic(*graphic, *parts.rect);
     for (const SceneObject* child : object.Children())
         if (child->IsActiveSelf())
             BuildObject(*child, context, false);
+}
+
+void CanvasPainter::BuildGraphic(Graphic& graphic, const RectTransform& rect)
+{
+    shape.Clear();
+    if (!graphic.DescribeShape(shape)) {
+        RunLogged([&] { graphic.BuildMesh(mesh); });
+        return;
+    }
+    shape.Add(rect.LocalRect(), Atlas::Get().Clearings());
+    mesh.DescribeGraphic(shape);
+    CanvasMesh::Recording& recording = graphic.recording;
+    if (recording.key != shape) {
+        // What changes in this frame is likely to change in the next too, as a needle or a marker does: it is
+        // recorded once it stays as it is.
+        std::swap(recording.key, shape);
+        recording.isKept = false;
+        // Nor does it hold on to the pictures that it drew.
+        recording.parts.clear();
+        RunLogged([&] { graphic.BuildMesh(mesh); });
+    } else if (recording.isKept) {
+        mesh.Replay(recording);
+    } else {
+        mesh.Record(recording);
+        mesh.StopRecording(RunLogged([&] { graphic.BuildMesh(mesh); }));
+    }
 }
 
 namespace {
@@ -140,13 +166,14 @@ void CanvasPainter::Draw()
     Graphics::SetViewProjection({}, Orthographic(0, size.x, 0, size.y, -1, 1));
 
     std::size_t used = 0;
-    for (const CanvasMesh::Batch& batch : mesh.Batches()) {
+    for (std::size_t index = 0; index < mesh.Batches().size(); ++index) {
+        const CanvasMesh::Batch& batch = mesh.Batches()[index];
         if (batch.indices.empty())
             continue;
         if (used == deviceMeshes.size())
             deviceMeshes.push_back(std::make_unique<Mesh>());
         Mesh& deviceMesh = *deviceMeshes[used++];
-        deviceMesh.Set(batch.vertices, batch.indices);
+        mesh.MoveInto(index, deviceMesh);
         textured->SetMainTexture(batch.texture);
         Graphics::Draw(deviceMesh, batch.texture ? *textured : *plain);
     }

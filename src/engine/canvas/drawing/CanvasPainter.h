@@ -5,9 +5,12 @@
 
 inline namespace Engine {
 
+class Graphic;
+class RectTransform;
 class SceneObject;
 
-/// Turns every canvas into batches of triangles, anew for each frame, and draws them.
+/// Turns every canvas into batches of triangles for each frame, and draws them. A graphic whose shape is as it was is
+/// not built again: what it added last is added again.
 class CanvasPainter {
 public:
     /// Needs no graphics device. The batches are good until the next call.
@@ -24,8 +27,10 @@ private:
     void MakeMaterials();
     void BuildCanvases();
     void BuildObject(const SceneObject& object, CanvasMesh::Context context, bool isCanvas);
+    void BuildGraphic(Graphic& graphic, const RectTransform& rect);
 
     CanvasMesh mesh;
+    ShapeKey shape;
     /// One for each batch, so that none is overwritten while the device still reads it.
     std::vector<std::unique_ptr<Mesh>> deviceMeshes;
     Shared<Material> textured;
