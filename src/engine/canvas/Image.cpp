@@ -2,8 +2,6 @@
 
 #include "engine/canvas/drawing/Box.h"
 
-#include <typeinfo>
-
 inline namespace Engine {
 
 HALVIK_REGISTER(Image)
@@ -67,9 +65,6 @@ void Image::BuildMesh(CanvasMesh& mesh)
 
 bool Image::DescribeShape(ShapeKey& key) const
 {
-    // A class made from this one may draw what these fields do not tell.
-    if (typeid(*this) != typeid(Image))
-        return false;
     // By identity, which no other texture takes after this one is gone, as its address may be.
     const Texture* texture = sprite ? sprite->texture.get() : nullptr;
     key.Add(color, texture ? texture->InstanceId() : ObjectId{}, fit, border, fill, fillAmount, radius, skew, gradient,

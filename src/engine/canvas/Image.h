@@ -7,8 +7,9 @@ inline namespace Engine {
 struct Box;
 
 /// A sprite, or without one a box of plain colour. Either can be rounded, skewed, outlined and given a shadow, all as
-/// geometry that is sharp at any size; a sliced or tiled sprite takes none of these.
-class Image : public Graphic {
+/// geometry that is sharp at any size; a sliced or tiled sprite takes none of these. What it draws follows from its
+/// fields alone, which its shape's description tells, so no class is made from it.
+class Image final : public Graphic {
 public:
     enum class Fit { Stretch, Contain, Cover, Sliced, Tiled };
     /// Where a partly filled image grows from; Radial goes clockwise from the top.
