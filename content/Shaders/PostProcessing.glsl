@@ -7,7 +7,8 @@ properties: {_MainTex: white, _BlurTex: black, _BlurAmount: 0, _BloomColor: "#ff
              _VignetteSoftness: 0.999}
 keywords: [BLOOM, HVBLOOM, BLUR, CHROMA, FILTER, SHARPEN, DISTORTION]
 */
-// The effects of MobilePostProcessing. Pass 0 is one step of the blur, pass 1 makes the finished picture.
+// The effects of MobilePostProcessing. Pass 0 is one step of the blur, pass 1 makes the finished picture, and pass 2 is
+// two steps of the blur at once.
 #include "Shaders/Engine"
 
 #ifdef VERTEX
@@ -34,22 +35,44 @@ vec3 Diagonals(vec2 uv, vec2 reach)
     return Picture(uv + reach) + Picture(uv - reach) + Picture(uv + across) + Picture(uv - across);
 }
 
-#if PASS == 0
+#if PASS == 0 || PASS == 2
 
 uniform float _BlurAmount;
 uniform float _BloomDiffuse;
 
+// The blur is that of speed: it streaks away from the middle of the picture, by a stride that grows with the distance
+// from it.
+float StreakScale() { return 0.014 * _BlurAmount; }
+
+vec3 Streak(vec2 uv, vec2 stride)
+{
+    return Picture(uv - stride * 3.0) + Picture(uv - stride * 1.6) + Picture(uv - stride * 0.3) + Picture(uv + stride);
+}
+
+#if PASS == 0
 void main()
 {
 #ifdef BLUR
-    // The blur is that of speed: it streaks away from the middle of the picture.
-    vec2 stride = (vUv - 0.5) * (0.014 * _BlurAmount);
-    vec3 sum = Picture(vUv - stride * 3.0) + Picture(vUv - stride * 1.6) + Picture(vUv - stride * 0.3) + Picture(vUv + stride);
+    vec3 sum = Streak(vUv, (vUv - 0.5) * StreakScale());
 #else
     vec3 sum = Diagonals(vUv, _MainTex_TexelSize.xy * _BloomDiffuse);
 #endif
     oColor = vec4(sum * 0.25, 1.0);
 }
+#else
+// The streak of a streak: each tap of the second step takes the four of the first step where it lies, whose stride
+// is shorter by as much as the tap is nearer the middle. Drawn at the lower size of the two steps, it spares the
+// larger picture of the second and a pass.
+void main()
+{
+    vec2 stride = (vUv - 0.5) * StreakScale();
+    vec3 sum = Streak(vUv - stride * 3.0, stride * (1.0 - 3.0 * StreakScale())) +
+               Streak(vUv - stride * 1.6, stride * (1.0 - 1.6 * StreakScale())) +
+               Streak(vUv - stride * 0.3, stride * (1.0 - 0.3 * StreakScale())) +
+               Streak(vUv + stride, stride * (1.0 + StreakScale()));
+    oColor = vec4(sum * 0.0625, 1.0);
+}
+#endif
 
 #else
 

@@ -8,10 +8,17 @@ HALVIK_REGISTER(MobilePostProcessing)
 
 namespace {
 
-constexpr int BlurPass = 0, FinalPass = 1;
+constexpr int BlurPass = 0, FinalPass = 1, DoubleBlurPass = 2;
 
-/// What each pass divides the picture's size by, for one to four passes; 0 ends a plan.
-constexpr int BlurPlans[][5] = {{2}, {4, 2}, {4, 8, 4}, {4, 8, 16, 8, 4}};
+/// What a step of the blur divides the picture's size by, and whether it takes two steps at once at that size: down to
+/// it and up again by half, which the finished picture's smooth read of the blurred copy makes up for.
+struct BlurStep {
+    int divisor = 0;
+    bool isDouble = false;
+};
+
+/// The steps for one to four passes; a divisor of 0 ends a plan.
+constexpr BlurStep BlurPlans[][5] = {{{2}}, {{4}, {2}}, {{4}, {8, true}}, {{4}, {8}, {16}, {8, true}}};
 
 struct ShaderNames {
     ShaderName blurTex{"_BlurTex"}, blurAmount{"_BlurAmount"}, bloomColor{"_BloomColor"}, bloomDiffuse{"_BloomDiffuse"},
@@ -68,8 +75,10 @@ void MobilePostProcessing::WarmUp()
             material->SetKeyword(Names().blur, blurs);
             material->SetKeyword(Names().distortion, distorts);
             Graphics::WarmUp(*material, FinalPass);
-            if (blurs)
+            if (blurs) {
                 Graphics::WarmUp(*material, BlurPass);
+                Graphics::WarmUp(*material, DoubleBlurPass);
+            }
         }
     }
 }
@@ -87,12 +96,22 @@ Shared<Texture> MobilePostProcessing::BlurredCopy(const Shared<RenderTexture>& s
     if (numberOfPasses > static_cast<int>(std::size(BlurPlans)))
         return nullptr;
     Shared<RenderTexture> image = source;
-    for (const int divisor : BlurPlans[numberOfPasses - 1]) {
-        if (divisor == 0)
-            break;
+    const auto step = [&](int divisor, int pass) {
         Shared<RenderTexture> next = RenderTexture::Temporary(glm::max(source->Size() / divisor, 1));
-        Graphics::Blit(image, next, material.get(), BlurPass);
+        Graphics::Blit(image, next, material.get(), pass);
         image = std::move(next);
+    };
+    for (const BlurStep& planned : BlurPlans[numberOfPasses - 1]) {
+        if (planned.divisor == 0)
+            break;
+        if (planned.isDouble && Blur) {
+            step(planned.divisor, DoubleBlurPass);
+        } else {
+            // The bloom's diffusion takes each step alone.
+            step(planned.divisor, BlurPass);
+            if (planned.isDouble)
+                step(planned.divisor / 2, BlurPass);
+        }
     }
     return image;
 }
