@@ -163,7 +163,7 @@ Texture::~Texture()
 void Texture::Bind(int unit) const
 {
     MarkUsed();
-    OnDevice().Bind(unit, sampling);
+    OnDevice().Bind(unit, skipsMipmaps ? Gl::Sampling{sampling.isSmooth, false, sampling.repeats} : sampling);
 }
 
 void Texture::MarkUsed() const

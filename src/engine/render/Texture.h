@@ -27,6 +27,10 @@ public:
 
     Vec2i Size() const { return size; }
     void SetSampling(Filter filter, Wrap wrap);
+    /// While set, a mipmapped texture is read as bilinear, from the full-size picture alone: for a draw that shrinks it
+    /// so little that its mipmaps would not be read, where that costs less in software for the same pixels.
+    void SkipMipmaps(bool skips) { skipsMipmaps = skips; }
+    bool HasMipmaps() const { return sampling.hasMipmaps; }
     /// Says that alpha is coverage and not data, so that the edges may be bled (see Pixels::BleedEdges).
     void MarkAsCutOut();
     /// Whether every pixel is known to be opaque, as those of a JPEG are.
@@ -81,6 +85,7 @@ protected:
 
 private:
     Gl::Sampling sampling;
+    bool skipsMipmaps = false;
     /// The content is one of these two. It stays, so that it can be read back and uploaded again; but the file of a
     /// loaded texture is let go once the device has its pixels, and read again should they be needed.
     mutable std::string encoded;

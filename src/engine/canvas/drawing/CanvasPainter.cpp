@@ -12,6 +12,36 @@ namespace {
 using Context = CanvasMesh::Context;
 
 constexpr float FaintestAlpha = 1.0f / 255;
+/// The most texels to a window pixel at which a mipmapped picture is read from its full size alone, with room for
+/// rounding. The shader's sharpening bias of 0.45 keeps it magnified up to 2 to that power (1.37); where only the
+/// nearest mipmap is read, as in software, the level rounds to the full size up to 2 to the power 0.95 (1.93).
+constexpr float MostTexelsMagnified = 1.25f;
+constexpr float MostTexelsNearest = 1.7f;
+
+/// Whether no triangle of the batch shrinks its texture enough that a mipmap would be read.
+bool IsUnshrunk(const CanvasMesh::Batch& batch)
+{
+    const float mostTexels = Graphics::IsSoftware() ? MostTexelsNearest : MostTexelsMagnified;
+    const Vec2 texels = batch.texture->Size();
+    const std::vector<Vertex>& vertices = batch.vertices;
+    const std::vector<std::uint32_t>& indices = batch.indices;
+    for (std::size_t index = 0; index + 2 < indices.size(); index += 3) {
+        const Vertex& a = vertices[indices[index]];
+        const Vec2 side1 = Vec2{vertices[indices[index + 1]].position - a.position};
+        const Vec2 side2 = Vec2{vertices[indices[index + 2]].position - a.position};
+        const float area = side1.x * side2.y - side2.x * side1.y;
+        if (area == 0)
+            continue;
+        const Vec2 across1 = (vertices[indices[index + 1]].uv - a.uv) * texels;
+        const Vec2 across2 = (vertices[indices[index + 2]].uv - a.uv) * texels;
+        // Texels per pixel along each axis of the window, as the device works out a mipmap level.
+        const Vec2 alongX = (across1 * side2.y - across2 * side1.y) / area;
+        const Vec2 alongY = (across2 * side1.x - across1 * side2.x) / area;
+        if (!(std::max(length(alongX), length(alongY)) <= mostTexels))
+            return false;
+    }
+    return true;
+}
 
 void ApplyControl(Context& context, const Control& control, const RectTransform& rect)
 {
@@ -134,6 +164,12 @@ void WarmUpPictures(Material& textured)
             textured.SetMainTexture(texture);
             Graphics::WarmUp(textured);
         }
+        // Also as each is read where it is not shrunk.
+        for (const Shared<Texture>& texture : {sprite, opaqueSprite}) {
+            texture->SkipMipmaps(true);
+            textured.SetMainTexture(texture);
+            Graphics::WarmUp(textured);
+        }
     }
     textured.SetMainTexture(Atlas::Get().GetTexture());
     Graphics::WarmUp(textured);
@@ -173,9 +209,18 @@ void CanvasPainter::Draw()
         if (used == deviceMeshes.size())
             deviceMeshes.push_back(std::make_unique<Mesh>());
         Mesh& deviceMesh = *deviceMeshes[used++];
+        if (!batch.texture) {
+            mesh.MoveInto(index, deviceMesh);
+            Graphics::Draw(deviceMesh, *plain);
+            continue;
+        }
+        // Reading the full-size picture alone is the same where nothing is shrunk, and it costs much less in software.
+        // The atlas holds each picture at the size that it is drawn, and has no mipmaps to skip.
+        batch.texture->SkipMipmaps(batch.texture->HasMipmaps() && IsUnshrunk(batch));
         mesh.MoveInto(index, deviceMesh);
         textured->SetMainTexture(batch.texture);
-        Graphics::Draw(deviceMesh, batch.texture ? *textured : *plain);
+        Graphics::Draw(deviceMesh, *textured);
+        batch.texture->SkipMipmaps(false);
     }
 }
 
