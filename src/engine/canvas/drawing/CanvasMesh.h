@@ -3,7 +3,6 @@
 #include "engine/render/Mesh.h"
 #include "engine/render/Texture.h"
 
-#include <cstring>
 #include <string_view>
 
 inline namespace Engine {
@@ -26,9 +25,8 @@ private:
     void Append(const Value& value)
     {
         static_assert(std::is_standard_layout_v<Value> && !std::is_same_v<Value, bool>);
-        const std::size_t start = bytes.size();
-        bytes.resize(start + sizeof(Value));
-        std::memcpy(bytes.data() + start, &value, sizeof(Value));
+        // As bytes, which any object may be read as: glm's vectors are not trivially copyable, so not copied whole.
+        bytes.append(reinterpret_cast<const char*>(&value), sizeof(Value));
     }
     void Append(bool value) { bytes.push_back(static_cast<char>(value)); }
     void Append(std::string_view text)
