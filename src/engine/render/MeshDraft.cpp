@@ -1,15 +1,50 @@
 #include "engine/render/MeshDraft.h"
 
+#include <algorithm>
+
 inline namespace Engine {
 
 void MeshDraft::AddQuad(Vec3 center, Vec3 right, Vec3 up, Color color, const Rect& uv)
 {
+    runStart = vertices.size();
+    AddQuadCorners(center, right, up, color, uv);
+    EndQuads();
+}
+
+void MeshDraft::BeginQuads(std::size_t count)
+{
+    // As the vector grows by itself, so that many runs in one draft still move its memory only now and then.
+    const std::size_t needed = vertices.size() + 4 * count;
+    if (needed > vertices.capacity())
+        vertices.reserve(std::max(needed, 2 * vertices.capacity()));
+    runStart = vertices.size();
+}
+
+void MeshDraft::AddQuadCorners(Vec3 center, Vec3 right, Vec3 up, Color color, const Rect& uv)
+{
     const Gl::PackedVertex shared{Vertex{.normal = Normalized(cross(up, right)), .color = color}};
-    AddCorner(shared, center - right - up, uv.min);
-    AddCorner(shared, center - right + up, {uv.min.x, uv.max.y});
-    AddCorner(shared, center + right - up, {uv.max.x, uv.min.y});
-    AddCorner(shared, center + right + up, uv.max);
-    JoinLastPairs();
+    // Field by field into the vector, which spares each corner a copy by way of the stack.
+    const auto add = [&](Vec3 position, Vec2 at) {
+        Gl::PackedVertex& corner = vertices.emplace_back();
+        corner.position = position;
+        corner.normal = shared.normal;
+        corner.uv = at;
+        corner.color = shared.color;
+    };
+    add(center - right - up, uv.min);
+    add(center - right + up, {uv.min.x, uv.max.y});
+    add(center + right - up, {uv.max.x, uv.min.y});
+    add(center + right + up, uv.max);
+}
+
+void MeshDraft::EndQuads()
+{
+    const std::size_t end = indices.size();
+    indices.resize(end + (vertices.size() - runStart) / 4 * 6);
+    std::uint32_t* corner = indices.data() + end;
+    for (auto first = static_cast<std::uint32_t>(runStart); first < vertices.size(); first += 4)
+        for (const std::uint32_t step : {0u, 1u, 2u, 2u, 1u, 3u})
+            *corner++ = first + step;
 }
 
 void MeshDraft::AddCube(float reach)

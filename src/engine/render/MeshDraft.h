@@ -9,6 +9,11 @@ class MeshDraft {
 public:
     /// Reaches as far as right and up from its centre, and faces a viewer to whom those point right and up.
     void AddQuad(Vec3 center, Vec3 right, Vec3 up, Color color = Color::White, const Rect& uv = {{0, 0}, {1, 1}});
+    /// The same for a run of quads, such as a particle system's: room is made for them at once, each adds only its
+    /// corners, and the run's triangles are joined in one go at its end.
+    void BeginQuads(std::size_t count);
+    void AddQuadCorners(Vec3 center, Vec3 right, Vec3 up, Color color, const Rect& uv);
+    void EndQuads();
     /// A negative reach turns the faces inwards.
     void AddCube(float reach);
     /// A cross-section of a band, joined to the one before unless it starts anew. u runs along the band and v across.
@@ -26,6 +31,8 @@ private:
     /// Packed as they come: a draft is made anew every frame for each of thousands of particles.
     std::vector<Gl::PackedVertex> vertices;
     std::vector<std::uint32_t> indices;
+    /// The first vertex of the run of quads begun.
+    std::size_t runStart = 0;
 };
 
 } // namespace Engine

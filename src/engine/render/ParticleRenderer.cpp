@@ -39,7 +39,11 @@ void ParticleRenderer::Build(MeshDraft& draft, const SceneObject& eye)
     const float reachPerSize = length(Vec3{toWorld[0]}) / 2;
     const Billboard unit{eye.Right() * reachPerSize, eye.Up() * reachPerSize};
     const Vec3 eyePosition = eye.Position();
+    const ParticleSystem::Sheet& sheet = system->sheet;
+    // Without a sheet every particle shows the whole texture, and its progress need not be worked out.
+    const Rect whole = sheet.FrameAt(0);
 
+    draft.BeginQuads(system->Particles().size());
     for (const ParticleSystem::Particle& particle : system->Particles()) {
         const Vec3 center = TransformPoint(toWorld, particle.position);
         Billboard quad{unit.right * particle.size, unit.up * particle.size};
@@ -48,8 +52,10 @@ void ParticleRenderer::Build(MeshDraft& draft, const SceneObject& eye)
                              Normalized(eyePosition - center));
         else if (particle.rotation != 0)
             quad = quad.Turned(particle.rotation);
-        draft.AddQuad(center, quad.right, quad.up, particle.color, system->sheet.FrameAt(particle.Progress()));
+        draft.AddQuadCorners(center, quad.right, quad.up, particle.color,
+                             sheet.enabled ? sheet.FrameAt(particle.Progress()) : whole);
     }
+    draft.EndQuads();
 }
 
 } // namespace Engine

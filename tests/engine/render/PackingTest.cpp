@@ -8,6 +8,7 @@
 #include <cmath>
 #include <limits>
 #include <random>
+#include <vector>
 
 namespace {
 
@@ -146,6 +147,23 @@ TEST(VertexPacking, ADraftMakesTheMeshesThatItsVerticesWouldMakeOneAfterAnother)
     draft.MoveInto(first);
     EXPECT_EQ(first.TriangleCount(), 0);
     ExpectSameMesh(second, quad, quadIndices);
+
+    // A run of quads after a band, as a particle system adds them: the quads' numbers follow the band's.
+    draft.AddRung(Vec3{-4}, side, blue, 0, true);
+    draft.AddRung(Vec3{7}, side, orange, 0.5f, false);
+    draft.BeginQuads(2);
+    draft.AddQuadCorners(center, right, up, orange, uv);
+    draft.AddQuadCorners(center, right, up, orange, uv);
+    draft.EndQuads();
+    draft.MoveInto(first);
+    std::vector<Vertex> runVertices{std::begin(band), std::begin(band) + 4};
+    std::vector<std::uint32_t> runIndices{std::begin(bandIndices), std::begin(bandIndices) + 6};
+    for (const std::uint32_t start : {4u, 8u}) {
+        runVertices.insert(runVertices.end(), std::begin(quad), std::end(quad));
+        for (const std::uint32_t index : quadIndices)
+            runIndices.push_back(start + index);
+    }
+    ExpectSameMesh(first, runVertices, runIndices);
 }
 
 } // namespace
