@@ -60,7 +60,7 @@ protected:
         float area = 0;
         for (const CanvasMesh::Batch& batch : painter.Build()) {
             for (std::size_t index = 0; index < batch.indices.size(); index += 3) {
-                const auto at = [&](int corner) { return batch.vertices[batch.indices[index + corner]]; };
+                const auto at = [&](int corner) { return batch.PackedAt(batch.indices[index + corner]).Unpacked(); };
                 area += length(cross(at(1).position - at(0).position, at(2).position - at(0).position)) / 2 *
                         (at(0).color.a + at(1).color.a + at(2).color.a) / 3;
             }
@@ -400,7 +400,7 @@ TEST_F(CanvasTest, AGraphicIsBuiltAgainWhenAnythingThatShapesItChanges)
         std::vector<std::array<float, 6>> drawn;
         for (const CanvasMesh::Batch& batch : painter.Build())
             for (const std::uint32_t index : batch.indices) {
-                const Vertex& vertex = batch.vertices[index];
+                const Vertex vertex = batch.PackedAt(index).Unpacked();
                 drawn.push_back({vertex.position.x, vertex.position.y, vertex.color.r, vertex.color.g, vertex.color.b,
                                  vertex.color.a});
             }

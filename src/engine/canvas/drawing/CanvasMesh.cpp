@@ -75,7 +75,7 @@ void CanvasMesh::Select(const Shared<Texture>& texture)
         batches.resize(std::max(batches.size(), ++batchCount));
         Current().texture = texture;
     }
-    removals.resize(Current().vertices.size());
+    removals.resize(Current().VertexCount());
     if (recording)
         StartPart();
 }
@@ -176,7 +176,9 @@ void CanvasMesh::ConnectCut(const std::array<std::uint32_t, 3>& corners)
     static std::vector<Vertex> polygon;
     static std::vector<Vertex> kept;
     Batch& batch = Current();
-    polygon = {batch.vertices[corners[0]], batch.vertices[corners[1]], batch.vertices[corners[2]]};
+    // The corners are the graphic's own, which were added since the batch was last packed.
+    const auto unpacked = [&](std::uint32_t corner) { return batch.vertices[corner - batch.packed.size()]; };
+    polygon = {unpacked(corners[0]), unpacked(corners[1]), unpacked(corners[2])};
     for (const Cut& cut : std::span{cuts.data(), cutCount}) {
         kept.clear();
         for (std::size_t index = 0; index < polygon.size(); ++index) {
@@ -190,9 +192,9 @@ void CanvasMesh::ConnectCut(const std::array<std::uint32_t, 3>& corners)
         std::swap(polygon, kept);
     }
 
-    const auto first = static_cast<std::uint32_t>(batch.vertices.size());
+    const auto first = static_cast<std::uint32_t>(batch.VertexCount());
     batch.vertices.insert(batch.vertices.end(), polygon.begin(), polygon.end());
-    removals.resize(batch.vertices.size());
+    removals.resize(batch.VertexCount());
     for (std::uint32_t index = 2; index < polygon.size(); ++index)
         batch.indices.insert(batch.indices.end(), {first, first + index - 1, first + index});
 }
@@ -274,7 +276,7 @@ void CanvasMesh::StopRecording(bool isWhole)
 void CanvasMesh::StartPart()
 {
     isInPart = true;
-    partVertexStart = Current().vertices.size();
+    partVertexStart = Current().VertexCount();
     partIndexStart = Current().indices.size();
 }
 
@@ -282,8 +284,11 @@ void CanvasMesh::EndPart()
 {
     if (!std::exchange(isInPart, false))
         return;
+    // Nothing is packed while a graphic is built, so all that it added is still unpacked.
     const Batch& batch = Current();
-    recording->vertices.insert(recording->vertices.end(), batch.vertices.begin() + partVertexStart,
+    recording->vertices.insert(recording->vertices.end(),
+                               batch.vertices.begin() +
+                                   static_cast<std::ptrdiff_t>(partVertexStart - batch.packed.size()),
                                batch.vertices.end());
     const auto start = static_cast<std::uint32_t>(partVertexStart);
     std::vector<std::uint32_t>& indices = recording->indices;
@@ -304,10 +309,9 @@ void CanvasMesh::Replay(const Recording& recording)
     for (const Recording::Part& part : recording.parts) {
         Select(part.texture);
         Batch& batch = Current();
+        // Only packed, as the device takes them: the batch keeps no other copy of what it adds again.
         PackRest(batch);
-        const auto start = static_cast<std::uint32_t>(batch.vertices.size());
-        batch.vertices.insert(batch.vertices.end(), recording.vertices.begin() + vertexStart,
-                              recording.vertices.begin() + part.vertexEnd);
+        const auto start = static_cast<std::uint32_t>(batch.packed.size());
         batch.packed.insert(batch.packed.end(), recording.packed.begin() + vertexStart,
                             recording.packed.begin() + part.vertexEnd);
         const std::size_t firstIndex = batch.indices.size();
@@ -316,7 +320,7 @@ void CanvasMesh::Replay(const Recording& recording)
                        recording.indices.begin() + static_cast<std::ptrdiff_t>(part.indexEnd),
                        batch.indices.begin() + static_cast<std::ptrdiff_t>(firstIndex),
                        [start](std::uint32_t index) { return index + start; });
-        removals.resize(batch.vertices.size());
+        removals.resize(batch.VertexCount());
         vertexStart = part.vertexEnd;
         indexStart = part.indexEnd;
     }
@@ -325,8 +329,9 @@ void CanvasMesh::Replay(const Recording& recording)
 void CanvasMesh::PackRest(Batch& batch)
 {
     const std::size_t packed = batch.packed.size();
-    batch.packed.resize(batch.vertices.size());
-    Gl::PackedVertex::Pack(std::span{batch.vertices}.subspan(packed), std::span{batch.packed}.subspan(packed));
+    batch.packed.resize(packed + batch.vertices.size());
+    Gl::PackedVertex::Pack(batch.vertices, std::span{batch.packed}.subspan(packed));
+    batch.vertices.clear();
 }
 
 void CanvasMesh::MoveInto(std::size_t index, Mesh& mesh)

@@ -75,11 +75,19 @@ public:
     struct Batch {
         /// Null for plain colour.
         Shared<Texture> texture;
-        /// In window pixels.
+        /// In window pixels, the first vertices as the device takes them: those added again from a recording, and
+        /// those packed before one was.
+        std::vector<Gl::PackedVertex> packed;
+        /// The vertices that follow them, which are packed when they are drawn.
         std::vector<Vertex> vertices;
         std::vector<std::uint32_t> indices;
-        /// The first of the vertices as the device takes them; the rest are packed when they are drawn.
-        std::vector<Gl::PackedVertex> packed;
+
+        std::size_t VertexCount() const { return packed.size() + vertices.size(); }
+        /// Any vertex as the device takes it.
+        Gl::PackedVertex PackedAt(std::uint32_t index) const
+        {
+            return index < packed.size() ? packed[index] : Gl::PackedVertex{vertices[index - packed.size()]};
+        }
     };
 
     /// What one graphic added, kept so that it can be added again while its key stays the same.

@@ -23,17 +23,19 @@ bool IsUnshrunk(const CanvasMesh::Batch& batch)
 {
     const float mostTexels = Graphics::IsSoftware() ? MostTexelsNearest : MostTexelsMagnified;
     const Vec2 texels = batch.texture->Size();
-    const std::vector<Vertex>& vertices = batch.vertices;
     const std::vector<std::uint32_t>& indices = batch.indices;
     for (std::size_t index = 0; index + 2 < indices.size(); index += 3) {
-        const Vertex& a = vertices[indices[index]];
-        const Vec2 side1 = Vec2{vertices[indices[index + 1]].position - a.position};
-        const Vec2 side2 = Vec2{vertices[indices[index + 2]].position - a.position};
+        // Packing keeps a position and its texture coordinates as they are.
+        const Gl::PackedVertex a = batch.PackedAt(indices[index]);
+        const Gl::PackedVertex b = batch.PackedAt(indices[index + 1]);
+        const Gl::PackedVertex c = batch.PackedAt(indices[index + 2]);
+        const Vec2 side1 = Vec2{b.position - a.position};
+        const Vec2 side2 = Vec2{c.position - a.position};
         const float area = side1.x * side2.y - side2.x * side1.y;
         if (area == 0)
             continue;
-        const Vec2 across1 = (vertices[indices[index + 1]].uv - a.uv) * texels;
-        const Vec2 across2 = (vertices[indices[index + 2]].uv - a.uv) * texels;
+        const Vec2 across1 = (b.uv - a.uv) * texels;
+        const Vec2 across2 = (c.uv - a.uv) * texels;
         // Texels per pixel along each axis of the window, as the device works out a mipmap level.
         const Vec2 alongX = (across1 * side2.y - across2 * side1.y) / area;
         const Vec2 alongY = (across2 * side1.x - across1 * side2.x) / area;
