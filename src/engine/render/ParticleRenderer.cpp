@@ -45,11 +45,12 @@ void ParticleRenderer::Build(MeshDraft& draft, const SceneObject& eye)
 
     draft.BeginQuads(system->Particles().size());
     for (const ParticleSystem::Particle& particle : system->Particles()) {
-        const Vec3 center = TransformPoint(toWorld, particle.position);
+        // The products written out rather than called: the call costs as much again, for each of thousands of quads.
+        const Vec3 center{toWorld * Vec4{particle.position, 1}};
         Billboard quad{unit.right * particle.size, unit.up * particle.size};
         if (stretch > 0)
-            quad = Stretched(quad, TransformVector(toWorld, particle.velocity) * stretch,
-                             Normalized(eyePosition - center));
+            quad =
+                Stretched(quad, Vec3{toWorld * Vec4{particle.velocity, 0}} * stretch, Normalized(eyePosition - center));
         else if (particle.rotation != 0)
             quad = quad.Turned(particle.rotation);
         draft.AddQuadCorners(center, quad.right, quad.up, particle.color,
