@@ -28,16 +28,7 @@ std::optional<Bend::Share> ShareOf(const Material& material)
     const Shared<Shader>& shader = material.GetShader();
     if (!shader)
         return std::nullopt;
-    // A shader that has gone may leave its address to another.
-    struct Known {
-        std::weak_ptr<Shader> shader;
-        Bending bending;
-    };
-    static std::unordered_map<const Shader*, Known> known;
-    auto [entry, isNew] = known.try_emplace(shader.get());
-    if (isNew || entry->second.shader.expired())
-        entry->second = {shader, BendingOf(shader->Path())};
-    switch (entry->second.bending) {
+    switch (BendingOf(shader->Path())) {
     case Bending::None:
         return Bend::Share{};
     case Bending::Whole:
