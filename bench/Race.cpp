@@ -245,6 +245,15 @@ void EveryFrame(benchmark::State& state)
     const double plainMedian = Percentile(plain, 0.5);
     state.counters["plain_p99_per_median"] = Percentile(plain, 0.99) / plainMedian;
     state.counters["plain_worst_per_median"] = Percentile(plain, 1) / plainMedian;
+    // What the wider view of nitro brings in.
+    Frames nitro = frames;
+    std::erase_if(nitro, std::not_fn(&Frame::burnsNitro));
+    for (const auto& [name, some] : {std::pair{"plain", &plain}, {"nitro", &nitro}}) {
+        state.counters[fmt::format("{}_draws", name)] =
+            Mean(*some, [](const Frame& frame) { return frame.drawn.draws; });
+        state.counters[fmt::format("{}_triangles", name)] =
+            Mean(*some, [](const Frame& frame) { return frame.drawn.triangles; });
+    }
     state.counters["first10s_ms"] = MeanTime(frames, [](const Frame& frame) { return frame.playTime < 10; });
     state.counters["last10s_ms"] = MeanTime(frames, [&](const Frame& frame) { return frame.playTime > lastTen; });
     state.counters["fps"] = 1000 / MeanTime(frames, [](const Frame& frame) { return !frame.burnsNitro; });

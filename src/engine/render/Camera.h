@@ -3,6 +3,8 @@
 #include "engine/render/Texture.h"
 #include "engine/scene/Component.h"
 
+#include <functional>
+
 inline namespace Engine {
 
 /// For components on a camera's object. Called around each of its renders, and never when the game runs headless. The
@@ -27,6 +29,27 @@ public:
 
 protected:
     ~IImageEffect() = default;
+};
+
+class Material;
+
+/// How the vertex shaders of a world move what culling still sees where its meshes lie. Each point goes sideways and
+/// up by `sway` × sin(`frequency` × its z), times its material's share of that; a material that sinks also draws its
+/// points down towards the height `sinkTo`, by the square of how far they lie between `sinkStart` and `sinkEnd`
+/// ahead of the eye along z.
+struct Bend {
+    struct Share {
+        Vec2 sway{};
+        bool sinks = false;
+    };
+
+    Vec2 sway{};
+    Vec2 frequency{};
+    float sinkStart = 0;
+    float sinkEnd = 1;
+    float sinkTo = 0;
+    /// None for a material whose vertices may go where the bend does not say.
+    std::function<std::optional<Share>(const Material&)> shareOf;
 };
 
 /// Draws the scene along its object's forward direction. Enabled cameras render every frame in the order of their
@@ -59,6 +82,9 @@ public:
     bool isOnlyForScreen = false;
     /// Decides what is culled in place of projection × world-to-camera.
     std::optional<Mat4> cullingMatrix;
+    /// What bends the picture. Besides the culling matrix, a thing whose materials' shares are all known is then culled
+    /// against the picture itself, as far as the bend could have moved it.
+    std::optional<Bend> bend;
 
 private:
     void OnEnable() override;

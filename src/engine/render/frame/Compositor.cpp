@@ -61,6 +61,7 @@ void DrawScene(const Camera& camera, const Picture& picture, bool isFresh)
               .view = view,
               .projection = projection,
               .culling = camera.cullingMatrix.value_or(projection * view),
+              .bend = camera.bend ? &*camera.bend : nullptr,
               .layers = camera.cullingMask,
               .hasSky = camera.clear == Camera::Clear::Sky}
         .Draw();

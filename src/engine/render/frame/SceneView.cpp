@@ -107,7 +107,32 @@ const Mesh& SkyMesh()
     return mesh;
 }
 
-void AddIfSeen(DrawList& list, Renderer& renderer, const SceneView& scene, const Frustum& frustum, Vec3 eye)
+/// The culling of one view: by its culling matrix, and where the picture is bent, also by the picture itself.
+struct Sight {
+    Frustum culling;
+    std::optional<Frustum> picture;
+    Vec3 eye;
+};
+
+/// Answers whether the bend keeps every part of the renderer out of the picture. A renderer with a material whose
+/// share is unknown is kept.
+bool IsBentAway(const Renderer& renderer, const Bounds& bounds, const Bend& bend, const Sight& sight)
+{
+    Bend::Share most;
+    for (int index = 0; index < renderer.MaterialCount(); ++index) {
+        const Material* material = renderer.Slots()[index].material.get();
+        if (!material)
+            continue;
+        const std::optional<Bend::Share> share = bend.shareOf(*material);
+        if (!share)
+            return false;
+        most.sway = glm::max(most.sway, glm::abs(share->sway));
+        most.sinks |= share->sinks;
+    }
+    return !sight.picture->Touches(Bent(bounds, bend, most, sight.eye));
+}
+
+void AddIfSeen(DrawList& list, Renderer& renderer, const SceneView& scene, const Sight& sight)
 {
     if (renderer.isOtherLevel || !(scene.layers >> renderer.Owner().layer & 1))
         return;
@@ -116,8 +141,11 @@ void AddIfSeen(DrawList& list, Renderer& renderer, const SceneView& scene, const
         return;
     const Mat4 model = renderer.MeshToWorld();
     const Bounds bounds = mesh->LocalBounds().Transformed(model);
-    const float range = distance(bounds.center, eye);
-    if (std::isnan(range) || (!renderer.neverCulled && !frustum.Touches(bounds)))
+    const float range = distance(bounds.center, sight.eye);
+    if (std::isnan(range))
+        return;
+    if (!renderer.neverCulled &&
+        (!sight.culling.Touches(bounds) || (sight.picture && IsBentAway(renderer, bounds, *scene.bend, sight))))
         return;
 
     const bool usesProbe = scene.usesProbes && renderer.blendProbes;
@@ -136,10 +164,11 @@ void SceneView::Draw() const
     for (LodGroup* group : Enabled<LodGroup>::All())
         group->Select(viewer);
 
-    const Frustum frustum{culling};
     const Vec3 eye = glm::inverse(view)[3];
+    const Sight sight{Frustum{culling},
+                      bend && bend->shareOf ? std::optional{Frustum{projection * view}} : std::nullopt, eye};
     for (Renderer* renderer : Enabled<Renderer>::All())
-        AddIfSeen(list, *renderer, *this, frustum, eye);
+        AddIfSeen(list, *renderer, *this, sight);
     if (hasSky && lighting.skyMaterial) {
         list.AddSubject({&SkyMesh(), Compose(eye), nullptr});
         list.AddDraw(*lighting.skyMaterial, 0, std::numeric_limits<float>::max());

@@ -5,6 +5,7 @@
 inline namespace Engine {
 
 class Camera;
+struct Bend;
 
 /// One look at the scene, by a camera or for one face of a probe: it culls the enabled renderers, orders what is left
 /// and draws it into the present target.
@@ -18,6 +19,8 @@ struct SceneView {
     Mat4 view;
     Mat4 projection;
     Mat4 culling;
+    /// What bends the picture after culling, if anything; see Camera::bend.
+    const Bend* bend = nullptr;
     std::uint32_t layers = ~0u;
     bool hasSky = true;
     bool usesProbes = true;
