@@ -6,9 +6,9 @@ inline namespace Engine {
 
 void MeshDraft::AddQuad(Vec3 center, Vec3 right, Vec3 up, Color color, const Rect& uv)
 {
-    runStart = vertices.size();
+    const std::size_t first = vertices.size();
     AddQuadCorners(center, right, up, color, uv);
-    EndQuads();
+    JoinQuadsFrom(first);
 }
 
 void MeshDraft::BeginQuads(std::size_t count)
@@ -23,28 +23,15 @@ void MeshDraft::BeginQuads(std::size_t count)
 void MeshDraft::AddQuadCorners(Vec3 center, Vec3 right, Vec3 up, Color color, const Rect& uv)
 {
     const Gl::PackedVertex shared{Vertex{.normal = Normalized(cross(up, right)), .color = color}};
-    // Field by field into the vector, which spares each corner a copy by way of the stack.
-    const auto add = [&](Vec3 position, Vec2 at) {
-        Gl::PackedVertex& corner = vertices.emplace_back();
-        corner.position = position;
-        corner.normal = shared.normal;
-        corner.uv = at;
-        corner.color = shared.color;
-    };
-    add(center - right - up, uv.min);
-    add(center - right + up, {uv.min.x, uv.max.y});
-    add(center + right - up, {uv.max.x, uv.min.y});
-    add(center + right + up, uv.max);
+    AddCorner(shared, center - right - up, uv.min);
+    AddCorner(shared, center - right + up, {uv.min.x, uv.max.y});
+    AddCorner(shared, center + right - up, {uv.max.x, uv.min.y});
+    AddCorner(shared, center + right + up, uv.max);
 }
 
 void MeshDraft::EndQuads()
 {
-    const std::size_t end = indices.size();
-    indices.resize(end + (vertices.size() - runStart) / 4 * 6);
-    std::uint32_t* corner = indices.data() + end;
-    for (auto first = static_cast<std::uint32_t>(runStart); first < vertices.size(); first += 4)
-        for (const std::uint32_t step : {0u, 1u, 2u, 2u, 1u, 3u})
-            *corner++ = first + step;
+    JoinQuadsFrom(runStart);
 }
 
 void MeshDraft::AddCube(float reach)
@@ -74,20 +61,28 @@ void MeshDraft::MoveInto(Mesh& mesh)
 
 void MeshDraft::AddCorner(const Gl::PackedVertex& shared, Vec3 position, Vec2 uv)
 {
-    Gl::PackedVertex& corner = vertices.emplace_back(shared);
+    // Field by field into the vector, which spares each corner a copy by way of the stack.
+    Gl::PackedVertex& corner = vertices.emplace_back();
     corner.position = position;
+    corner.normal = shared.normal;
     corner.uv = uv;
+    corner.color = shared.color;
 }
 
 void MeshDraft::JoinLastPairs()
 {
+    JoinQuadsFrom(vertices.size() - 4);
+}
+
+void MeshDraft::JoinQuadsFrom(std::size_t first)
+{
     // Made room for at once and written in place: an insert of a list takes the long way round, for every quad.
-    const auto first = static_cast<std::uint32_t>(vertices.size()) - 4;
     const std::size_t end = indices.size();
-    indices.resize(end + 6);
+    indices.resize(end + (vertices.size() - first) / 4 * 6);
     std::uint32_t* corner = indices.data() + end;
-    for (const std::uint32_t step : {0u, 1u, 2u, 2u, 1u, 3u})
-        *corner++ = first + step;
+    for (auto start = static_cast<std::uint32_t>(first); start < vertices.size(); start += 4)
+        for (const std::uint32_t step : {0u, 1u, 2u, 2u, 1u, 3u})
+            *corner++ = start + step;
 }
 
 } // namespace Engine

@@ -25,6 +25,8 @@ public:
 private:
     /// Two triangles over the last four vertices, which are two pairs from the bottom up.
     void JoinLastPairs();
+    /// Two triangles over each four vertices from the first given to the last.
+    void JoinQuadsFrom(std::size_t first);
     /// The corners of a quad or a rung share their normal and colour, so those are packed once for all of them.
     void AddCorner(const Gl::PackedVertex& shared, Vec3 position, Vec2 uv);
 
