@@ -46,17 +46,35 @@ const stbi_uc* Unsigned(std::string_view bytes)
 
 constexpr int Alpha = 3;
 
-/// Along one row or column: a transparent pixel within reach after a visible one takes its colour.
+constexpr int BleedReach = 2;
+
+/// Along one row: a transparent pixel within reach after a visible one takes its colour.
 void BleedAlong(std::uint8_t* pixels, std::ptrdiff_t start, std::ptrdiff_t step, int count)
 {
-    constexpr int Reach = 2;
-    int lastVisible = -Reach - 1;
+    int lastVisible = -BleedReach - 1;
     for (int index = 0; index < count; ++index) {
         std::uint8_t* pixel = pixels + start + index * step;
         if (pixel[Alpha] != 0)
             lastVisible = index;
-        else if (index - lastVisible <= Reach)
+        else if (index - lastVisible <= BleedReach)
             std::copy_n(pixel - step, Alpha, pixel);
+    }
+}
+
+/// The same down every column at once, a row at a time, so that the pixels are read in the order that they are stored.
+void BleedAlongColumns(std::uint8_t* pixels, Vec2i size, bool isDownwards)
+{
+    const std::ptrdiff_t rowStep = Offset(size, {0, 1}) * (isDownwards ? 1 : -1);
+    std::vector<int> lastVisible(size.x, -BleedReach - 1);
+    for (int index = 0; index < size.y; ++index) {
+        std::uint8_t* row = pixels + Offset(size, {0, isDownwards ? index : size.y - 1 - index});
+        for (int x = 0; x < size.x; ++x) {
+            std::uint8_t* pixel = row + std::ptrdiff_t{x} * Pixels::Channels;
+            if (pixel[Alpha] != 0)
+                lastVisible[x] = index;
+            else if (index - lastVisible[x] <= BleedReach)
+                std::copy_n(pixel - rowStep, Alpha, pixel);
+        }
     }
 }
 
@@ -124,15 +142,18 @@ void Pixels::Paste(Vec2i corner, const Pixels& part)
 
 void Pixels::BleedEdges()
 {
-    const std::ptrdiff_t rowStep = Offset(size, {0, 1});
+    // Most pictures that are drawn whole, photographs among them, have no transparent pixel at all.
+    bool isOpaque = true;
+    for (std::size_t index = Alpha; index < rgba.size() && isOpaque; index += Channels)
+        isOpaque = rgba[index] != 0;
+    if (isOpaque)
+        return;
     for (int y = 0; y < size.y; ++y) {
         BleedAlong(rgba.data(), Offset(size, {0, y}), Channels, size.x);
         BleedAlong(rgba.data(), Offset(size, {size.x - 1, y}), -Channels, size.x);
     }
-    for (int x = 0; x < size.x; ++x) {
-        BleedAlong(rgba.data(), Offset(size, {x, 0}), rowStep, size.y);
-        BleedAlong(rgba.data(), Offset(size, {x, size.y - 1}), -rowStep, size.y);
-    }
+    BleedAlongColumns(rgba.data(), size, true);
+    BleedAlongColumns(rgba.data(), size, false);
 }
 
 } // namespace Engine

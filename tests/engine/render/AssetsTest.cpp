@@ -5,6 +5,7 @@
 #include "engine/render/gl/Image.h"
 
 #include <filesystem>
+#include <map>
 
 namespace {
 
@@ -237,6 +238,32 @@ TEST_F(RenderAssets, TheContentStampChangesWithEveryFileBelowTheFolder)
         EXPECT_NE(changed, stamp) << change.name;
         stamp = changed;
     }
+}
+
+TEST(Pixels, BleedTwoPixelsFromEachVisibleOneAlongRowsAndThenColumnsAndKeepTheirAlpha)
+{
+    // Each row from the first: a capital is a visible pixel of that colour, a small letter a transparent pixel of it,
+    // a dot a transparent black one.
+    const std::map<char, Color> colours{
+        {'b', Color::Blue}, {'r', Color::Red}, {'g', Color::Green}, {'w', Color::White}};
+    const auto letterOf = [&](Color colour) {
+        for (const auto& [letter, named] : colours)
+            if (colour.WithAlpha(1) == named)
+                return colour.a > 0 ? static_cast<char>(std::toupper(letter)) : letter;
+        return colour == Color::Clear ? '.' : '?';
+    };
+    Pixels picture = Pixels::Filled({6, 6}, Color::Clear);
+    for (const auto& [point, letter] : {std::pair{Vec2i{0, 0}, 'b'}, {{4, 0}, 'r'}, {{0, 4}, 'w'}, {{2, 5}, 'g'}})
+        picture.Paste(point, Pixels::Filled({1, 1}, colours.at(letter)));
+    picture.BleedEdges();
+
+    std::vector<std::string> rows(6, std::string(6, ' '));
+    for (int y = 0; y < 6; ++y)
+        for (int x = 0; x < 6; ++x)
+            rows[y][x] = letterOf(picture.At({x, y}));
+    // Along a row the pass from the right wins where both reach, and down a column the pass upwards; a pixel that
+    // took a colour gives it no further.
+    EXPECT_THAT(rows, ElementsAre("BbrrRr", "b...r.", "w...r.", "w.g...", "Wwg...", "wgGgg."));
 }
 
 TEST(OpaquePictures, TakeSixteenBitsAPixelInTheirPlacesAndKeepTheirColoursOnAverage)

@@ -52,20 +52,32 @@ std::vector<std::uint16_t> PackOpaqueExactly(std::size_t count, const std::uint8
 
 std::vector<std::uint16_t> PackOpaque(Vec2i corner, Vec2i extent, const std::uint8_t* rgba)
 {
-    constexpr std::array<int, 16> Bayer{0, 8, 2, 10, 12, 4, 14, 6, 3, 11, 1, 9, 15, 7, 13, 5};
-    const auto reduce = [](int value, int bits, int threshold) {
+    constexpr int Thresholds = 16;
+    constexpr std::array<int, Thresholds> Bayer{0, 8, 2, 10, 12, 4, 14, 6, 3, 11, 1, 9, 15, 7, 13, 5};
+    // A channel's level for each threshold and byte, worked out once: a picture has millions of pixels.
+    using Levels = std::array<std::array<std::uint8_t, 256>, Thresholds>;
+    const auto levelsOf = [](int bits) {
         const int levels = (1 << bits) - 1;
-        return std::min((value * levels * 16 + threshold * 255) / (255 * 16), levels);
+        Levels table{};
+        for (int threshold = 0; threshold < Thresholds; ++threshold)
+            for (int value = 0; value < 256; ++value)
+                table[threshold][value] = static_cast<std::uint8_t>(
+                    std::min((value * levels * Thresholds + threshold * 255) / (255 * Thresholds), levels));
+        return table;
     };
+    static const Levels fiveBits = levelsOf(5);
+    static const Levels sixBits = levelsOf(6);
+
     std::vector<std::uint16_t> pixels(static_cast<std::size_t>(extent.x) * extent.y);
     for (int y = 0; y < extent.y; ++y) {
+        const int* thresholds = &Bayer[(corner.y + y) % 4 * 4];
+        const std::size_t rowStart = static_cast<std::size_t>(y) * extent.x;
         for (int x = 0; x < extent.x; ++x) {
-            const std::size_t index = static_cast<std::size_t>(y) * extent.x + x;
-            const std::uint8_t* pixel = rgba + index * 4;
-            const int threshold = Bayer[(corner.y + y) % 4 * 4 + (corner.x + x) % 4];
-            pixels[index] =
-                static_cast<std::uint16_t>(reduce(pixel[0], 5, threshold) << 11 | reduce(pixel[1], 6, threshold) << 5 |
-                                           reduce(pixel[2], 5, threshold));
+            const std::uint8_t* pixel = rgba + (rowStart + x) * 4;
+            const int threshold = thresholds[(corner.x + x) % 4];
+            pixels[rowStart + x] =
+                static_cast<std::uint16_t>(fiveBits[threshold][pixel[0]] << 11 | sixBits[threshold][pixel[1]] << 5 |
+                                           fiveBits[threshold][pixel[2]]);
         }
     }
     return pixels;
