@@ -244,8 +244,12 @@ Gl::Image& Texture::OnDevice() const
 
 void Texture::Upload() const
 {
-    image = {Gl::Image::Shape::Flat, size, Read().rgba.data(),
+    const Pixels pixels = Read();
+    image = {Gl::Image::Shape::Flat, size, pixels.rgba.data(),
              isOpaque ? Gl::Image::Format::Opaque16 : Gl::Image::Format::Rgba};
+    // While the pixels are at hand; a picture first drawn where it is not shrunk waits until it is.
+    if (sampling.hasMipmaps && !skipsMipmaps)
+        image.WriteMipmaps(pixels.rgba.data());
 }
 
 Shared<Sprite> Sprite::Create(Shared<Texture> texture)

@@ -161,17 +161,17 @@ void WarmUpPictures(Material& textured)
         const Shared<Texture> opaqueSprite = Texture::CreateOpaque(Pixels::Filled(side, Color::White));
         for (const Shared<Texture>& texture : {sprite, opaqueSprite})
             texture->SetSampling(Texture::Filter::Mipmapped, Texture::Wrap::Clamp);
-        for (const Shared<Texture>& texture :
-             {sprite, opaqueSprite, Shared<Texture>{RenderTexture::CreateOpaque(side)}}) {
-            textured.SetMainTexture(texture);
-            Graphics::WarmUp(textured);
+        // First where they are not shrunk, so that they reach the device without mipmaps, and then shrunk, so that
+        // the device makes the mipmaps itself, as it does for a picture drawn whole and later smaller.
+        for (const bool isShrunk : {false, true}) {
+            for (const Shared<Texture>& texture : {sprite, opaqueSprite}) {
+                texture->SkipMipmaps(!isShrunk);
+                textured.SetMainTexture(texture);
+                Graphics::WarmUp(textured);
+            }
         }
-        // Also as each is read where it is not shrunk.
-        for (const Shared<Texture>& texture : {sprite, opaqueSprite}) {
-            texture->SkipMipmaps(true);
-            textured.SetMainTexture(texture);
-            Graphics::WarmUp(textured);
-        }
+        textured.SetMainTexture(RenderTexture::CreateOpaque(side));
+        Graphics::WarmUp(textured);
     }
     textured.SetMainTexture(Atlas::Get().GetTexture());
     Graphics::WarmUp(textured);

@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <array>
+#include <stdexcept>
 #include <utility>
 
 inline namespace Engine {
@@ -31,6 +32,26 @@ std::size_t& CountedBytes()
         bytes = 0;
     }
     return bytes;
+}
+
+/// Each pixel the mean of the two by two that it stands for. An odd side leaves its last pixel out, as the levels of a
+/// chain round down; a side of one pixel reads it twice.
+std::vector<std::uint8_t> Halved(const std::uint8_t* rgba, Vec2i size, Vec2i half)
+{
+    constexpr int Channels = 4;
+    std::vector<std::uint8_t> halved(static_cast<std::size_t>(half.x) * half.y * Channels);
+    const auto at = [&](int x, int y) { return rgba + (static_cast<std::size_t>(y) * size.x + x) * Channels; };
+    std::uint8_t* pixel = halved.data();
+    for (int y = 0; y < half.y; ++y) {
+        const int top = 2 * y, bottom = std::min(2 * y + 1, size.y - 1);
+        for (int x = 0; x < half.x; ++x, pixel += Channels) {
+            const int left = 2 * x, right = std::min(2 * x + 1, size.x - 1);
+            const std::uint8_t *a = at(left, top), *b = at(right, top), *c = at(left, bottom), *d = at(right, bottom);
+            for (int channel = 0; channel < Channels; ++channel)
+                pixel[channel] = static_cast<std::uint8_t>((a[channel] + b[channel] + c[channel] + d[channel] + 2) / 4);
+        }
+    }
+    return halved;
 }
 
 } // namespace
@@ -89,24 +110,47 @@ Image::Image(Shape shape, Vec2i size, const std::uint8_t* rgba, Format format)
       size{size},
       format{format}
 {
-    const auto upload = [&](GLenum part, const std::uint8_t* data) {
-        if (format == Format::Rgba) {
-            glTexImage2D(part, 0, GL_RGBA8, size.x, size.y, 0, GL_RGBA, GL_UNSIGNED_BYTE, data);
-            return;
-        }
-        const std::vector<std::uint16_t> pixels = data ? PackOpaque({}, size, data) : std::vector<std::uint16_t>{};
-        glTexImage2D(part, 0, GL_RGB565, size.x, size.y, 0, GL_RGB, GL_UNSIGNED_SHORT_5_6_5,
-                     data ? pixels.data() : nullptr);
-    };
     EditTexture(target, Name());
     Count(BytesOf(shape, size, format));
     if (shape == Shape::Flat) {
-        upload(GL_TEXTURE_2D, rgba);
+        Upload(GL_TEXTURE_2D, 0, size, rgba);
         return;
     }
     const std::ptrdiff_t faceBytes = std::ptrdiff_t{4} * size.x * size.y;
     for (int face = 0; face < CubeFaces; ++face)
-        upload(GL_TEXTURE_CUBE_MAP_POSITIVE_X + face, rgba ? rgba + face * faceBytes : nullptr);
+        Upload(GL_TEXTURE_CUBE_MAP_POSITIVE_X + face, 0, size, rgba ? rgba + face * faceBytes : nullptr);
+}
+
+void Image::Upload(unsigned part, int level, Vec2i extent, const std::uint8_t* rgba)
+{
+    if (format == Format::Rgba) {
+        glTexImage2D(part, level, GL_RGBA8, extent.x, extent.y, 0, GL_RGBA, GL_UNSIGNED_BYTE, rgba);
+        return;
+    }
+    const std::vector<std::uint16_t> pixels = rgba ? PackOpaque({}, extent, rgba) : std::vector<std::uint16_t>{};
+    glTexImage2D(part, level, GL_RGB565, extent.x, extent.y, 0, GL_RGB, GL_UNSIGNED_SHORT_5_6_5,
+                 rgba ? pixels.data() : nullptr);
+}
+
+void Image::WriteMipmaps(const std::uint8_t* rgba)
+{
+    if (target != GL_TEXTURE_2D)
+        throw std::logic_error{"only a flat image takes its mipmaps from bytes"};
+    if (size.x < 1 || size.y < 1)
+        return;
+    EditTexture(target, Name());
+    std::vector<std::uint8_t> level;
+    Vec2i extent = size;
+    for (int index = 1; extent != Vec2i{1}; ++index) {
+        const Vec2i half = glm::max(extent / 2, 1);
+        level = Halved(index == 1 ? rgba : level.data(), extent, half);
+        Upload(GL_TEXTURE_2D, index, half, level.data());
+        extent = half;
+    }
+    hasFreshMipmaps = true;
+    // A chain of halves adds a third.
+    if (!std::exchange(hasMipmaps, true))
+        Count(bytes / 3);
 }
 
 Image::Image(Image&& other) noexcept

@@ -52,6 +52,10 @@ public:
     void Write(Vec2i corner, Vec2i extent, const std::uint8_t* rgba);
     /// Overwrites an opaque image whole with pixels already of five, six and five bits.
     void WritePacked(const std::uint16_t* pixels);
+    /// Makes a flat image's mipmaps from the RGBA bytes of its full size, each level halving the one before on the
+    /// processor. Made by the software renderer, they would first cost a shader compiled for each kind of image, a
+    /// tenth of a second or more.
+    void WriteMipmaps(const std::uint8_t* rgba);
     /// Fills one face of a cube from the bound target.
     void CopyFace(int face);
     /// The content changed from outside, so the mipmaps are stale.
@@ -59,6 +63,7 @@ public:
     void Bind(int unit, Sampling wanted);
 
 private:
+    void Upload(unsigned part, int level, Vec2i extent, const std::uint8_t* rgba);
     void ApplySampling(Sampling wanted);
     void Count(std::size_t added);
     void Uncount();
