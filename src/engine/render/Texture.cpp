@@ -244,12 +244,13 @@ Gl::Image& Texture::OnDevice() const
 
 void Texture::Upload() const
 {
-    const Pixels pixels = Read();
-    image = {Gl::Image::Shape::Flat, size, pixels.rgba.data(),
-             isOpaque ? Gl::Image::Format::Opaque16 : Gl::Image::Format::Rgba};
+    // Pixels kept in memory go as they are, rather than copied; a picture kept as its file is read for the moment.
+    const Pixels read = decoded.rgba.empty() ? Read() : Pixels{};
+    const std::uint8_t* rgba = (decoded.rgba.empty() ? read : decoded).rgba.data();
+    image = {Gl::Image::Shape::Flat, size, rgba, isOpaque ? Gl::Image::Format::Opaque16 : Gl::Image::Format::Rgba};
     // While the pixels are at hand; a picture first drawn where it is not shrunk waits until it is.
     if (sampling.hasMipmaps && !skipsMipmaps)
-        image.WriteMipmaps(pixels.rgba.data());
+        image.WriteMipmaps(rgba);
 }
 
 Shared<Sprite> Sprite::Create(Shared<Texture> texture)

@@ -40,31 +40,6 @@ protected:
 
 INSTANTIATE_TEST_SUITE_P(Render, Cameras, testing::Values(Graphics::Profile::Detect, Graphics::Profile::Hardware));
 
-TEST_P(Cameras, SeeAPictureFarAwayAsTheMeanOfItsPixels)
-{
-    // Red and blue in turn, with an even and an odd chain of halves, in full colour and in sixteen bits.
-    const auto checker = [](Vec2i size) {
-        Pixels pixels = Pixels::Filled(size, Color::Red);
-        for (int y = 0; y < size.y; ++y)
-            for (int x = (y + 1) % 2; x < size.x; x += 2)
-                pixels.Paste({x, y}, Pixels::Filled({1, 1}, Color::Blue));
-        return pixels;
-    };
-    MeshRenderer& quad = AddQuad({0, 0, 40}, Paint(Color::White));
-    for (const Vec2i& size : {Vec2i{8, 8}, Vec2i{12, 6}}) {
-        for (const bool isOpaque : {false, true}) {
-            const Shared<Texture> texture =
-                isOpaque ? Texture::CreateOpaque(checker(size)) : Texture::Create(checker(size));
-            texture->SetSampling(Texture::Filter::Mipmapped, Texture::Wrap::Clamp);
-            quad.GetMaterial()->SetMainTexture(texture);
-            const Color seen = See();
-            EXPECT_NEAR(seen.r, 0.5f, 0.04f) << size.x << (isOpaque ? " opaque" : "");
-            EXPECT_NEAR(seen.g, 0, 0.04f);
-            EXPECT_NEAR(seen.b, 0.5f, 0.04f) << size.x << (isOpaque ? " opaque" : "");
-        }
-    }
-}
-
 TEST_P(Cameras, DrawSolidThingsThenTheSkyThenGlassFromFarToNear)
 {
     RenderSettings::Current().skyMaterial =
@@ -235,6 +210,31 @@ TEST_P(Cameras, FindInAProbeWhatLiesInEveryDirection)
     for (const Vec3& direction : directions) {
         mirror->SetVector("_Look", {direction, 0});
         EXPECT_THAT(See(), Looks(colorOf(direction)));
+    }
+}
+
+TEST_P(Cameras, SeeAPictureFarAwayAsTheMeanOfItsPixels)
+{
+    // Red and blue in turn, with an even and an odd chain of halves, in full colour and in sixteen bits.
+    const auto checker = [](Vec2i size) {
+        Pixels pixels = Pixels::Filled(size, Color::Red);
+        for (int y = 0; y < size.y; ++y)
+            for (int x = (y + 1) % 2; x < size.x; x += 2)
+                pixels.Paste({x, y}, Pixels::Filled({1, 1}, Color::Blue));
+        return pixels;
+    };
+    MeshRenderer& quad = AddQuad({0, 0, 40}, Paint(Color::White));
+    for (const Vec2i& size : {Vec2i{8, 8}, Vec2i{12, 6}}) {
+        for (const bool isOpaque : {false, true}) {
+            const Shared<Texture> texture =
+                isOpaque ? Texture::CreateOpaque(checker(size)) : Texture::Create(checker(size));
+            texture->SetSampling(Texture::Filter::Mipmapped, Texture::Wrap::Clamp);
+            quad.GetMaterial()->SetMainTexture(texture);
+            const Color seen = See();
+            EXPECT_NEAR(seen.r, 0.5f, 0.04f) << size.x << (isOpaque ? " opaque" : "");
+            EXPECT_NEAR(seen.g, 0, 0.04f);
+            EXPECT_NEAR(seen.b, 0.5f, 0.04f) << size.x << (isOpaque ? " opaque" : "");
+        }
     }
 }
 
