@@ -163,7 +163,7 @@ Texture::~Texture()
 void Texture::Bind(int unit) const
 {
     MarkUsed();
-    OnDevice().Bind(unit, skipsMipmaps ? Gl::Sampling{sampling.isSmooth, false, sampling.repeats} : sampling);
+    OnDevice().Bind(unit, DrawnSampling());
 }
 
 void Texture::MarkUsed() const
@@ -247,9 +247,11 @@ void Texture::Upload() const
     // Pixels kept in memory go as they are, rather than copied; a picture kept as its file is read for the moment.
     const Pixels read = decoded.rgba.empty() ? Read() : Pixels{};
     const std::uint8_t* rgba = (decoded.rgba.empty() ? read : decoded).rgba.data();
-    image = {Gl::Image::Shape::Flat, size, rgba, isOpaque ? Gl::Image::Format::Opaque16 : Gl::Image::Format::Rgba};
+    const Gl::Sampling drawn = DrawnSampling();
+    image = {Gl::Image::Shape::Flat, size, rgba, isOpaque ? Gl::Image::Format::Opaque16 : Gl::Image::Format::Rgba,
+             drawn};
     // While the pixels are at hand; a picture first drawn where it is not shrunk waits until it is.
-    if (sampling.hasMipmaps && !skipsMipmaps)
+    if (drawn.hasMipmaps)
         image.WriteMipmaps(rgba);
 }
 

@@ -84,6 +84,12 @@ protected:
     mutable Gl::Image image;
 
 private:
+    /// What the next draw reads it with.
+    Gl::Sampling DrawnSampling() const
+    {
+        return skipsMipmaps ? Gl::Sampling{sampling.isSmooth, false, sampling.repeats} : sampling;
+    }
+
     Gl::Sampling sampling;
     bool skipsMipmaps = false;
     /// The content is one of these two. It stays, so that it can be read back and uploaded again; but the file of a

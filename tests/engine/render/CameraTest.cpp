@@ -331,6 +331,24 @@ TEST_F(Shaders, SeeWhatIsWrittenIntoATextureAlsoUnderTheNextWindow)
     EXPECT_THAT(See({0.25f, 0.25f}), Looks(Color::Red));
 }
 
+TEST_F(Shaders, KeepTheRowsOfAnOpaquePictureOfAnOddWidthInPlace)
+{
+    // At sixteen bits a pixel, a row of three ends halfway through a word.
+    Pixels picture = Pixels::Filled({3, 2}, Color::Red);
+    for (const auto& [x, colour] : {std::pair{0, Color::Blue}, {1, Color::Green}, {2, Color::White}})
+        picture.Paste({x, 1}, Pixels::Filled({1, 1}, colour));
+    const Shared<Texture> texture = Texture::CreateOpaque(std::move(picture));
+    texture->SetSampling(Texture::Filter::Nearest, Texture::Wrap::Clamp);
+    AddQuad({0, 0, 1}, Paint(Color::White)).GetMaterial()->SetMainTexture(texture);
+    Open();
+    for (const auto& [x, y, colour] : {std::tuple{0, 0, Color::Red},
+                                       {2, 0, Color::Red},
+                                       {0, 1, Color::Blue},
+                                       {1, 1, Color::Green},
+                                       {2, 1, Color::White}})
+        EXPECT_THAT(See({(x + 0.5f) / 3 - 0.5f, (y + 0.5f) / 2 - 0.5f}), Looks(colour)) << x << ", " << y;
+}
+
 TEST_F(Shaders, KeepPixelsOnTheDeviceAloneWhenAskedAndTellWhenTheyAreLost)
 {
     const auto texture = Texture::Create(Pixels::Filled({2, 2}, Color::Red));

@@ -54,6 +54,16 @@ std::vector<std::uint8_t> Halved(const std::uint8_t* rgba, Vec2i size, Vec2i hal
     return halved;
 }
 
+/// Rows of sixteen-bit pixels of an odd width end halfway through a word, where the device reads the next one from the
+/// next whole word unless told otherwise.
+class SixteenBitRows {
+public:
+    SixteenBitRows() { glPixelStorei(GL_UNPACK_ALIGNMENT, 2); }
+    ~SixteenBitRows() { glPixelStorei(GL_UNPACK_ALIGNMENT, 4); }
+    SixteenBitRows(const SixteenBitRows&) = delete;
+    SixteenBitRows& operator=(const SixteenBitRows&) = delete;
+};
+
 } // namespace
 
 std::vector<std::uint16_t> PackOpaqueExactly(std::size_t count, const std::uint8_t* rgba)
@@ -104,12 +114,14 @@ std::vector<std::uint16_t> PackOpaque(Vec2i corner, Vec2i extent, const std::uin
     return pixels;
 }
 
-Image::Image(Shape shape, Vec2i size, const std::uint8_t* rgba, Format format)
+Image::Image(Shape shape, Vec2i size, const std::uint8_t* rgba, Format format, std::optional<Sampling> first)
     : handle{Handle::Kind::Texture},
       target{shape == Shape::Cube ? GLenum{GL_TEXTURE_CUBE_MAP} : GLenum{GL_TEXTURE_2D}},
       size{size},
       format{format}
 {
+    if (first)
+        ApplySampling(*first);
     EditTexture(target, Name());
     Count(BytesOf(shape, size, format));
     if (shape == Shape::Flat) {
@@ -127,9 +139,17 @@ void Image::Upload(unsigned part, int level, Vec2i extent, const std::uint8_t* r
         glTexImage2D(part, level, GL_RGBA8, extent.x, extent.y, 0, GL_RGBA, GL_UNSIGNED_BYTE, rgba);
         return;
     }
-    const std::vector<std::uint16_t> pixels = rgba ? PackOpaque({}, extent, rgba) : std::vector<std::uint16_t>{};
-    glTexImage2D(part, level, GL_RGB565, extent.x, extent.y, 0, GL_RGB, GL_UNSIGNED_SHORT_5_6_5,
-                 rgba ? pixels.data() : nullptr);
+    glTexImage2D(part, level, GL_RGB565, extent.x, extent.y, 0, GL_RGB, GL_UNSIGNED_SHORT_5_6_5, nullptr);
+    // Packed a band of rows at a time, which spares a large picture a whole copy of itself at the moment that the
+    // device makes room for it.
+    constexpr int BandRows = 64;
+    const SixteenBitRows rows;
+    for (int y = 0; rgba && y < extent.y; y += BandRows) {
+        const Vec2i band{extent.x, std::min(BandRows, extent.y - y)};
+        const std::uint8_t* first = rgba + static_cast<std::size_t>(y) * extent.x * 4;
+        glTexSubImage2D(part, level, 0, y, band.x, band.y, GL_RGB, GL_UNSIGNED_SHORT_5_6_5,
+                        PackOpaque({0, y}, band, first).data());
+    }
 }
 
 void Image::WriteMipmaps(const std::uint8_t* rgba)
@@ -215,17 +235,20 @@ void Image::Uncount()
 void Image::Write(Vec2i corner, Vec2i extent, const std::uint8_t* rgba)
 {
     EditTexture(target, Name());
-    if (format == Format::Rgba)
+    if (format == Format::Rgba) {
         glTexSubImage2D(target, 0, corner.x, corner.y, extent.x, extent.y, GL_RGBA, GL_UNSIGNED_BYTE, rgba);
-    else
+    } else {
+        const SixteenBitRows rows;
         glTexSubImage2D(target, 0, corner.x, corner.y, extent.x, extent.y, GL_RGB, GL_UNSIGNED_SHORT_5_6_5,
                         PackOpaque(corner, extent, rgba).data());
+    }
     Touch();
 }
 
 void Image::WritePacked(const std::uint16_t* pixels)
 {
     EditTexture(target, Name());
+    const SixteenBitRows rows;
     glTexSubImage2D(target, 0, 0, 0, size.x, size.y, GL_RGB, GL_UNSIGNED_SHORT_5_6_5, pixels);
     Touch();
 }

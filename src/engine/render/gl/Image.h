@@ -33,8 +33,11 @@ public:
     enum class Format { Rgba, Opaque16 };
 
     Image() = default;
-    /// A cube's faces follow each other in the bytes. Without bytes the content is undefined.
-    Image(Shape shape, Vec2i size, const std::uint8_t* rgba, Format format = Format::Rgba);
+    /// A cube's faces follow each other in the bytes. Without bytes the content is undefined. The sampling that it is
+    /// first bound with, when known, is set before the bytes go: the driver then lays out room for mipmaps at once,
+    /// rather than copying the picture into a larger image when they come.
+    Image(Shape shape, Vec2i size, const std::uint8_t* rgba, Format format = Format::Rgba,
+          std::optional<Sampling> first = std::nullopt);
     Image(Image&& other) noexcept;
     Image& operator=(Image&& other) noexcept;
     ~Image();
