@@ -215,7 +215,8 @@ TEST_P(Cameras, FindInAProbeWhatLiesInEveryDirection)
 
 TEST_P(Cameras, SeeAPictureFarAwayAsTheMeanOfItsPixels)
 {
-    // Red and blue in turn, with an even and an odd chain of halves, in full colour and in sixteen bits.
+    // Red and blue in turn, seen at three texels a pixel across, where the full size alone would show one or the other;
+    // square and not, in full colour and in sixteen bits.
     const auto checker = [](Vec2i size) {
         Pixels pixels = Pixels::Filled(size, Color::Red);
         for (int y = 0; y < size.y; ++y)
@@ -224,7 +225,7 @@ TEST_P(Cameras, SeeAPictureFarAwayAsTheMeanOfItsPixels)
         return pixels;
     };
     MeshRenderer& quad = AddQuad({0, 0, 40}, Paint(Color::White));
-    for (const Vec2i& size : {Vec2i{8, 8}, Vec2i{12, 6}}) {
+    for (const Vec2i& size : {Vec2i{12, 12}, Vec2i{12, 6}}) {
         for (const bool isOpaque : {false, true}) {
             const Shared<Texture> texture =
                 isOpaque ? Texture::CreateOpaque(checker(size)) : Texture::Create(checker(size));
