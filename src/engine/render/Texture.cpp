@@ -227,8 +227,12 @@ Gl::Image& Texture::OnDevice() const
 {
     if (image)
         return image;
-    MakeRoom(Gl::Image::BytesOf(Gl::Image::Shape::Flat, size,
-                                isOpaque ? Gl::Image::Format::Opaque16 : Gl::Image::Format::Rgba));
+    std::size_t bytes = Gl::Image::BytesOf(Gl::Image::Shape::Flat, size,
+                                           isOpaque ? Gl::Image::Format::Opaque16 : Gl::Image::Format::Rgba);
+    // The mipmaps that go with it add a third.
+    if (DrawnSampling().hasMipmaps)
+        bytes += bytes / 3;
+    MakeRoom(bytes);
     MarkUsed();
     Upload();
     if (!file.empty()) {

@@ -168,6 +168,30 @@ TEST_F(RenderAssets, PastTheBudgetTheLongestUnusedThatMayBeForgottenLeaveTheDevi
     EXPECT_EQ(patch->Read().At({0, 0}), Color::White);
 }
 
+TEST_F(RenderAssets, APictureWithMipmapsMakesRoomForThemToo)
+{
+    constexpr Vec2i Side{16, 16};
+    // Two made in memory without mipmaps, each as large as the full size of the one that comes, which a third more.
+    std::vector<Shared<Texture>> idle;
+    for (int index = 0; index < 2; ++index) {
+        idle.push_back(Texture::Create(Pixels::Filled(Side, Color::Red)));
+        idle.back()->MayForget([] {});
+    }
+    Put("Mipmapped.png", Pixels::Filled(Side, Color::Blue).EncodePng());
+    const auto mipmapped = Resources::Load<Texture>("Mipmapped");
+    Open();
+    for (const Shared<Texture>& texture : idle)
+        texture->Bind(0);
+    for (int frame = 0; frame <= 600; ++frame)
+        Time::BeginFrame();
+
+    const std::size_t budget = Texture::DeviceBudget();
+    Texture::SetDeviceBudget(Texture::BytesOnDevice());
+    mipmapped->Bind(0);
+    EXPECT_LE(Texture::BytesOnDevice(), Texture::DeviceBudget());
+    Texture::SetDeviceBudget(budget);
+}
+
 TEST_F(RenderAssets, AWarmedSceneLetsGoPastTheBudgetOfWhatNeitherItNorTheFrameBeforeDrew)
 {
     for (const char* name : {"Behind.png", "Shown.png", "Own.png"})
