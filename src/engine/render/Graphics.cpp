@@ -56,6 +56,9 @@ bool Apply(const Material& material, int pass, const Mat4& model, const Texture*
 
 Gl::RasterState RasterOf(const Material& material, bool testsDepth)
 {
+    // One without a shader draws nothing.
+    if (!material.GetShader())
+        return {};
     Gl::RasterState raster = material.GetShader()->File().raster;
     raster.depthTest &= testsDepth;
     return raster;

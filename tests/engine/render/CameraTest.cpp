@@ -316,6 +316,15 @@ TEST_F(Shaders, ReportAnErrorOnceWithItsFileAndLine)
     EXPECT_THAT(std::exchange(errors.lines, {}), testing::ElementsAre(testing::HasSubstr("Test.glsl:8")));
 }
 
+TEST_F(Shaders, DrawNothingForAMaterialWhoseShaderIsMissing)
+{
+    Open();
+    const Color background = See();
+    AddQuad({0, 0, 1}, Material::Create(Resources::Load<Shader>("Shaders/Missing")));
+    EXPECT_EQ(See(), background);
+    EXPECT_EQ(Graphics::FrameStatistics().draws, 0);
+}
+
 TEST_F(Shaders, SeeWhatIsWrittenIntoATextureAlsoUnderTheNextWindow)
 {
     const auto texture = Texture::Create(Pixels::Filled({2, 2}, Color::Red));
