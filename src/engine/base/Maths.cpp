@@ -7,15 +7,6 @@
 inline namespace Engine {
 namespace {
 
-constexpr float ShortestDirection = 1e-5f;
-
-template <class Vector>
-Vector Direction(Vector vector)
-{
-    const float size = length(vector);
-    return size > ShortestDirection ? vector / size : Vector{};
-}
-
 template <class Vector>
 Vector Step(Vector from, Vector to, float maxStep)
 {
@@ -75,16 +66,6 @@ int FloorToInt(double value)
 int CeilToInt(double value)
 {
     return TruncateToInt(std::ceil(value));
-}
-
-Vec2 Normalized(Vec2 vector)
-{
-    return Direction(vector);
-}
-
-Vec3 Normalized(Vec3 vector)
-{
-    return Direction(vector);
 }
 
 Vec2 MoveTowards(Vec2 from, Vec2 to, float maxStep)

@@ -81,9 +81,19 @@ using glm::distance;
 using glm::dot;
 using glm::length;
 
-/// The zero vector for one that is too short to have a direction.
-Vec2 Normalized(Vec2 vector);
-Vec3 Normalized(Vec3 vector);
+/// The zero vector for one that is too short to have a direction. Here in full, as every particle of every frame asks
+/// for a few, and a call would cost as much as the work.
+inline constexpr float ShortestDirection = 1e-5f;
+inline Vec2 Normalized(Vec2 vector)
+{
+    const float size = length(vector);
+    return size > ShortestDirection ? vector / size : Vec2{};
+}
+inline Vec3 Normalized(Vec3 vector)
+{
+    const float size = length(vector);
+    return size > ShortestDirection ? vector / size : Vec3{};
+}
 Vec2 MoveTowards(Vec2 from, Vec2 to, float maxStep);
 Vec3 MoveTowards(Vec3 from, Vec3 to, float maxStep);
 /// Turns the direction evenly and blends the length.
