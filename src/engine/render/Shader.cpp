@@ -18,11 +18,17 @@ int variantsCompiled = 0;
 
 GlobalEntry& GlobalOf(ShaderName name)
 {
-    // Growing a deque moves nothing, so that a variant can hold on to the globals that its uniforms read.
+    // Growing a deque moves nothing, so that a variant can hold on to the globals that its uniforms read. Each is
+    // found again by way of a plain table of where it lies, as every draw asks for its shader's keywords.
     static std::deque<GlobalEntry> entries;
-    if (std::cmp_greater_equal(name.index, entries.size()))
-        entries.resize(name.index + 1);
-    return entries[name.index];
+    static std::vector<GlobalEntry*> places;
+    const auto index = static_cast<std::size_t>(name.index);
+    if (index >= places.size()) {
+        entries.resize(index + 1);
+        for (std::size_t added = places.size(); added < entries.size(); ++added)
+            places.push_back(&entries[added]);
+    }
+    return *places[index];
 }
 
 Shared<Shader> LoadShader(const std::string& path)
