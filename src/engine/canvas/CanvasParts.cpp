@@ -2,6 +2,8 @@
 
 #include "engine/canvas/ScrollView.h"
 
+#include <array>
+#include <cstdint>
 #include <unordered_map>
 
 inline namespace Engine {
@@ -19,10 +21,22 @@ Kind FirstMatch(const Component& component)
 
 Kind KindOf(const Component& component)
 {
+    // A handful of classes make up nearly every ask: a small table of the last class seen in each slot answers them
+    // without the map's division of the hash.
+    struct Seen {
+        const std::type_info* type = nullptr;
+        Kind kind = Kind::Other;
+    };
+    static std::array<Seen, 64> recent;
     static auto& kinds = *new std::unordered_map<const std::type_info*, Kind>;
-    const auto [entry, isNew] = kinds.try_emplace(&typeid(component));
+    const std::type_info* type = &typeid(component);
+    Seen& slot = recent[reinterpret_cast<std::uintptr_t>(type) / alignof(std::type_info) % recent.size()];
+    if (slot.type == type)
+        return slot.kind;
+    const auto [entry, isNew] = kinds.try_emplace(type);
     if (isNew)
         entry->second = FirstMatch<RectTransform, Canvas, PanelGroup, Mask, ScrollView, Control, Graphic>(component);
+    slot = {type, entry->second};
     return entry->second;
 }
 
