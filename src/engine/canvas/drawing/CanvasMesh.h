@@ -3,6 +3,9 @@
 #include "engine/render/Mesh.h"
 #include "engine/render/Texture.h"
 
+#include <algorithm>
+#include <optional>
+#include <string>
 #include <string_view>
 
 inline namespace Engine {
@@ -14,7 +17,11 @@ public:
     template <class... Values>
     void Add(const Values&... values)
     {
-        (Append(values), ...);
+        // Room for all at once, and then each written in its place: every graphic's key is made anew in every frame.
+        const std::size_t start = bytes.size();
+        bytes.resize(start + (SizeOf(values) + ...));
+        char* place = bytes.data() + start;
+        ((place = Write(place, values)), ...);
     }
 
     void Clear() { bytes.clear(); }
@@ -22,25 +29,42 @@ public:
 
 private:
     template <class Value>
-    void Append(const Value& value)
+    static std::size_t SizeOf(const Value&)
     {
         static_assert(std::is_standard_layout_v<Value> && !std::is_same_v<Value, bool>);
-        // As bytes, which any object may be read as: glm's vectors are not trivially copyable, so not copied whole.
-        bytes.append(reinterpret_cast<const char*>(&value), sizeof(Value));
+        return sizeof(Value);
     }
-    void Append(bool value) { bytes.push_back(static_cast<char>(value)); }
-    void Append(std::string_view text)
-    {
-        Append(text.size());
-        bytes.append(text);
-    }
-    void Append(const std::string& text) { Append(std::string_view{text}); }
+    static std::size_t SizeOf(bool) { return 1; }
+    static std::size_t SizeOf(std::string_view text) { return sizeof(std::size_t) + text.size(); }
+    static std::size_t SizeOf(const std::string& text) { return SizeOf(std::string_view{text}); }
     template <class Value>
-    void Append(const std::optional<Value>& value)
+    static std::size_t SizeOf(const std::optional<Value>& value)
     {
-        Append(value.has_value());
-        if (value)
-            Append(*value);
+        return SizeOf(value.has_value()) + (value ? SizeOf(*value) : 0);
+    }
+
+    /// Each answers where the next value goes.
+    template <class Value>
+    static char* Write(char* place, const Value& value)
+    {
+        // As bytes, which any object may be read as: glm's vectors are not trivially copyable, so not copied whole.
+        return std::copy_n(reinterpret_cast<const char*>(&value), sizeof(Value), place);
+    }
+    static char* Write(char* place, bool value)
+    {
+        *place = static_cast<char>(value);
+        return place + 1;
+    }
+    static char* Write(char* place, std::string_view text)
+    {
+        return std::copy_n(text.data(), text.size(), Write(place, text.size()));
+    }
+    static char* Write(char* place, const std::string& text) { return Write(place, std::string_view{text}); }
+    template <class Value>
+    static char* Write(char* place, const std::optional<Value>& value)
+    {
+        place = Write(place, value.has_value());
+        return value ? Write(place, *value) : place;
     }
 
     std::string bytes;
