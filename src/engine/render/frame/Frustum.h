@@ -17,19 +17,26 @@ public:
         const Mat4 rows = glm::transpose(worldToClip);
         planes = {rows[3] + rows[2], rows[3] + rows[0], rows[3] - rows[0],
                   rows[3] - rows[2], rows[3] + rows[1], rows[3] - rows[1]};
+        for (std::size_t index = 0; index < planes.size(); ++index)
+            reaches[index] = glm::abs(Vec3{planes[index]});
     }
 
     /// May also say yes to a box just outside a corner.
     bool Touches(const Bounds& box) const
     {
-        for (const Vec4& plane : planes)
-            if (dot(Vec3{plane}, box.center) + dot(glm::abs(Vec3{plane}), box.extents) + plane.w < 0)
+        for (std::size_t index = 0; index < planes.size(); ++index) {
+            const Vec4& plane = planes[index];
+            if (dot(Vec3{plane}, box.center) + dot(reaches[index], box.extents) + plane.w < 0)
                 return false;
+        }
         return true;
     }
 
 private:
     std::array<Vec4, 6> planes;
+    /// Each plane's normal without its signs, by which a box's extents reach towards the plane: worked out once for the
+    /// hundreds of boxes that a view tests.
+    std::array<Vec3, 6> reaches;
 };
 
 /// A box around every place that the bend could move a point of the box to, drawn from the eye.
