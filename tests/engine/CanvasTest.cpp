@@ -334,6 +334,55 @@ TEST_F(CanvasTest, OnlyOpaquePaintOverTheWholeWindowHidesWhatIsBelowIt)
     }
 }
 
+TEST_F(CanvasTest, AnOpaqueBoxHidesTheWholePixelsWithinItsCornersFromWhatCameBeforeIt)
+{
+    // Left, bottom, right and top; the box is 300 by 200 in the middle of the window unless the case says otherwise.
+    using Pixels = std::array<float, 4>;
+    const Pixels whole{350, 150, 650, 350};
+    const std::pair<const char*, std::optional<Pixels>> cases[] = {
+        {"size: [300, 200], Image: {}", whole},
+        {"size: [300, 200], Image: {radius: 20, outlineWidth: 4, outlineColor: '#ffffff40', shadowSize: 30}",
+         Pixels{370, 170, 630, 330}},
+        {"size: [300, 200], Image: {gradient: ['#ffffff', '#203040']}", whole},
+        // Its corners are moved to the nearest pixel.
+        {"size: [300, 200], at: [0.5, 0.25], Image: {}", Pixels{351, 150, 651, 350}},
+        {"size: [300, 200], Mask: {}, children: [{name: Inner, size: [600, 150], Image: {}}]",
+         Pixels{350, 175, 650, 325}},
+        {"size: [300, 200], Image: {}, PanelGroup: {alpha: 0.99999}", whole},
+        {"size: [300, 200], Image: {color: '#fffffffe'}", std::nullopt},
+        {"size: [300, 200], Image: {gradient: ['#ffffff', '#ffffff80']}", std::nullopt},
+        {"size: [300, 200], Image: {skew: 0.2}", std::nullopt},
+        {"size: [300, 200], Image: {fill: Top, fillAmount: 0.99}", std::nullopt},
+        {"size: [300, 200], Image: {}, PanelGroup: {alpha: 0.99}", std::nullopt},
+        {"size: [300, 200], Image: {}, rotation: [0, 0, 1]", std::nullopt},
+        {"size: [150, 150], Image: {}", std::nullopt}};
+    // Below and of the same plain colour, which the box must not join.
+    std::string children = "\n  - {name: Below, anchor: stretch, Image: {color: '#ff000080'}}";
+    for (const auto& [fields, hidden] : cases)
+        children += fmt::format("\n  - {{name: Case, active: false, {}}}", fields);
+    Show(children);
+    const std::size_t below = painter.Build()[0].indices.size();
+
+    for (int index = 1; const auto& [fields, hidden] : cases) {
+        SceneObject& object = driver.Find("Root").Child(index++);
+        object.SetActive(true);
+        // Built, then recorded, then added again as recorded.
+        for (int frame = 0; frame < 3; ++frame) {
+            const auto batches = painter.Build();
+            const Rect expected = hidden ? Rect{{(*hidden)[0], (*hidden)[1]}, {(*hidden)[2], (*hidden)[3]}} : Rect{};
+            EXPECT_EQ(painter.Hidden(), expected) << fields;
+            EXPECT_EQ(painter.HiddenFrom(0), expected) << fields;
+            // What hides is drawn apart from what it hides.
+            if (hidden)
+                EXPECT_EQ(batches[0].indices.size(), below) << fields;
+            for (std::size_t batch = 1; batch < batches.size(); ++batch)
+                if (!batches[batch].indices.empty())
+                    EXPECT_EQ(painter.HiddenFrom(batch), Rect{}) << fields << ", batch " << batch;
+        }
+        object.SetActive(false);
+    }
+}
+
 TEST_F(CanvasTest, APictureSeenSmallIsDrawnFromTheAtlasAndKeepsItsReductionWhenTheAtlasIsCleared)
 {
     Pixels halves = Pixels::Filled({400, 400}, Color::Red);

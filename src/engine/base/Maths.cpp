@@ -188,4 +188,20 @@ Bounds Bounds::Transformed(const Mat4& matrix) const
     return {TransformPoint(matrix, center), reach(0) + reach(1) + reach(2)};
 }
 
+std::size_t PartsAround(const Rect& area, const Rect& hole, std::array<Rect, 4>& parts)
+{
+    if (!area.Overlaps(hole)) {
+        parts[0] = area;
+        return 1;
+    }
+    const Rect cut{glm::max(area.min, hole.min), glm::min(area.max, hole.max)};
+    std::size_t count = 0;
+    for (const Rect& part :
+         {Rect{area.min, {area.max.x, cut.min.y}}, Rect{{area.min.x, cut.max.y}, area.max},
+          Rect{{area.min.x, cut.min.y}, {cut.min.x, cut.max.y}}, Rect{{cut.max.x, cut.min.y}, {area.max.x, cut.max.y}}})
+        if (part.Width() > 0 && part.Height() > 0)
+            parts[count++] = part;
+    return count;
+}
+
 } // namespace Engine

@@ -8,6 +8,7 @@
 #include <glm/vec3.hpp>
 #include <glm/vec4.hpp>
 
+#include <array>
 #include <cmath>
 #include <limits>
 
@@ -140,6 +141,10 @@ struct Rect {
     }
     bool operator==(const Rect&) const = default;
 };
+
+/// What is left of the area outside the hole, in at most four parts: the rows below and above it, then the pieces
+/// beside it. Answers how many.
+std::size_t PartsAround(const Rect& area, const Rect& hole, std::array<Rect, 4>& parts);
 
 /// A box along the axes.
 struct Bounds {

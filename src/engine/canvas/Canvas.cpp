@@ -60,7 +60,7 @@ void Canvas::RenderFrame()
         return;
     Painter().Build();
     // The interface is still drawn when a camera fails.
-    RunLogged([] { Graphics::RenderCameras(Painter().HidesWindow()); });
+    RunLogged([] { Graphics::RenderCameras(Painter().HidesWindow(), Painter().Hidden()); });
     Painter().Draw();
 }
 

@@ -2,6 +2,8 @@
 
 #include "engine/canvas/drawing/Box.h"
 
+#include <algorithm>
+
 inline namespace Engine {
 
 HALVIK_REGISTER(Image)
@@ -16,6 +18,11 @@ Rect PartOf(const Rect& whole, Vec2 from, Vec2 to)
 Rect Around(Vec2 centre, Vec2 size)
 {
     return {centre - size / 2.0f, centre + size / 2.0f};
+}
+
+Rect Inset(const Rect& rect, float inset)
+{
+    return {rect.min + inset, rect.max - inset};
 }
 
 Rect FilledPart(const Rect& whole, Image::Fill fill, float amount)
@@ -46,6 +53,8 @@ void Image::BuildMesh(CanvasMesh& mesh)
     if (fillAmount >= 1) {
         if (IsOpaque() && mesh.Covers(box.rect))
             mesh.HideWindow();
+        else if (IsOpaqueWithinCorners())
+            mesh.Hide(Inset(box.rect, std::max({radius.x, radius.y, radius.z, radius.w, 0.0f})));
         return Draw(mesh, box);
     }
     if (fill == Fill::Radial)
@@ -85,7 +94,12 @@ Rect Image::ShownRect() const
 
 bool Image::IsOpaque() const
 {
-    const bool isPlain = fit != Fit::Sliced && fit != Fit::Tiled && radius == Vec4{} && skew == 0;
+    return radius == Vec4{} && IsOpaqueWithinCorners();
+}
+
+bool Image::IsOpaqueWithinCorners() const
+{
+    const bool isPlain = fit != Fit::Sliced && fit != Fit::Tiled && skew == 0;
     return isPlain && color.a * gradient[0].a * gradient[1].a >= 1 && (!sprite || sprite->texture->IsOpaque());
 }
 

@@ -46,6 +46,8 @@ private:
     Rect ShownRect() const;
     /// Whether it lets nothing through anywhere in its rectangle.
     bool IsOpaque() const;
+    /// Whether it lets nothing through within its rounded corners.
+    bool IsOpaqueWithinCorners() const;
     Box BoxOver(const Rect& rect) const;
     void DrawRadially(CanvasMesh& mesh, const Box& box) const;
     void Draw(CanvasMesh& mesh, Box box) const;

@@ -1,6 +1,7 @@
 #include "Stage.h"
 #include "engine/render/LodGroup.h"
 #include "engine/render/ReflectionProbe.h"
+#include "engine/render/gl/Context.h"
 
 namespace {
 
@@ -184,6 +185,19 @@ TEST_P(Cameras, LeaveAWindowThatWillBeHiddenButStillTakePhotographs)
     EXPECT_THAT(mirror.target->Read().At({8, 8}), testing::Not(Looks(Color::Green)));
     EXPECT_THAT(See(), Looks(Color::Red));
     EXPECT_THAT(mirror.target->Read().At({8, 8}), Looks(Color::Green));
+}
+
+TEST_P(Cameras, LeaveOutOfTheWindowOnlyThePixelsThatWillBeHidden)
+{
+    AddQuad({0, 0, 1}, Paint(Color::Red)).Owner().SetLocalScale(Vec3{4});
+    Graphics::RenderCameras(false, {{100, 60}, {200, 300}});
+    const Pixels shot = Graphics::ReadScreen();
+    // A multisampled picture is drawn whole into a buffer first, which leaves nothing out.
+    const Color hole = Gl::Capable().samples > 0 ? Color::Red : Color::Black;
+    for (const Vec2i& pixel : {Vec2i{100, 60}, Vec2i{199, 299}, Vec2i{150, 200}})
+        EXPECT_THAT(shot.At(pixel), Looks(hole)) << pixel.x << ", " << pixel.y;
+    for (const Vec2i& pixel : {Vec2i{99, 200}, Vec2i{200, 200}, Vec2i{150, 59}, Vec2i{150, 300}, Vec2i{10, 310}})
+        EXPECT_THAT(shot.At(pixel), Looks(Color::Red)) << pixel.x << ", " << pixel.y;
 }
 
 TEST_P(Cameras, ShowDebugLinesForOneFrame)

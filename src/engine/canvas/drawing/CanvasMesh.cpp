@@ -39,6 +39,7 @@ void CanvasMesh::Clear()
     }
     batchCount = 0;
     hidesWindow = false;
+    hidings.clear();
 }
 
 bool CanvasMesh::BeginGraphic(const Mat4& localToWindow, const Context& newContext)
@@ -71,7 +72,9 @@ void CanvasMesh::Select(const Shared<Texture>& texture)
         Current().packed.clear();
         --batchCount;
     }
-    if (batchCount == 0 || Current().texture != texture) {
+    // Nothing joins a batch that a graphic after it hides.
+    const bool isHidden = !hidings.empty() && batchCount <= hidings.back().batches;
+    if (batchCount == 0 || Current().texture != texture || isHidden) {
         batches.resize(std::max(batches.size(), ++batchCount));
         Current().texture = texture;
     }
@@ -247,6 +250,54 @@ void CanvasMesh::HideWindow()
     SetTexture(nullptr);
 }
 
+void CanvasMesh::Hide(const Rect& rect)
+{
+    if (context.tint.a < 1 - ShowingThrough || right.y != 0 || up.x != 0 || right.x <= 0 || up.y <= 0)
+        return;
+    // As in Covers, the first pixel inside the edge is whole.
+    const Rect& clip = context.clip;
+    const Rect pixels{glm::ceil(glm::max(ToWindow(rect.min), clip.min) - EdgeTolerance),
+                      glm::floor(glm::min(ToWindow(rect.max), clip.max) + EdgeTolerance)};
+    if (!(pixels.Width() > 0 && pixels.Height() > 0 && pixels.Width() * pixels.Height() >= PixelsWorthABatch))
+        return;
+    HidePixels(pixels);
+    if (recording)
+        recording->hides = pixels;
+}
+
+void CanvasMesh::HidePixels(const Rect& pixels)
+{
+    if (batchCount == 0)
+        return;
+    if (!Current().indices.empty()) {
+        if (recording)
+            EndPart();
+        const Shared<Texture> texture = Current().texture;
+        batches.resize(std::max(batches.size(), ++batchCount));
+        Current().texture = texture;
+        removals.clear();
+        if (recording)
+            StartPart();
+    }
+    if (batchCount > 1)
+        hidings.push_back({pixels, batchCount - 1});
+}
+
+Rect CanvasMesh::Hidden() const
+{
+    return HiddenFrom(0);
+}
+
+Rect CanvasMesh::HiddenFrom(std::size_t batch) const
+{
+    Rect largest{};
+    for (const Hiding& hiding : hidings)
+        if (hiding.batches > batch &&
+            hiding.pixels.Width() * hiding.pixels.Height() > largest.Width() * largest.Height())
+            largest = hiding.pixels;
+    return largest;
+}
+
 void CanvasMesh::DescribeGraphic(ShapeKey& key) const
 {
     key.Add(origin, right, up, context.tint, context.isGrey, context.clip, context.isMasked, context.canvasScale);
@@ -257,6 +308,7 @@ void CanvasMesh::Record(Recording& into)
     recording = &into;
     recording->isKept = false;
     recording->hidesWindow = false;
+    recording->hides = {};
     recording->parts.clear();
     recording->vertices.clear();
     recording->indices.clear();
@@ -304,6 +356,8 @@ void CanvasMesh::Replay(const Recording& recording)
 {
     if (recording.hidesWindow)
         HideWindow();
+    if (recording.hides.Width() > 0)
+        HidePixels(recording.hides);
     std::size_t vertexStart = 0;
     std::size_t indexStart = 0;
     for (const Recording::Part& part : recording.parts) {

@@ -126,6 +126,8 @@ public:
         ShapeKey key;
         bool isKept = false;
         bool hidesWindow = false;
+        /// What the graphic hides of what came before it, in window pixels.
+        Rect hides{};
         std::vector<Part> parts;
         std::vector<Vertex> vertices;
         std::vector<Gl::PackedVertex> packed;
@@ -181,6 +183,15 @@ public:
     /// the cameras need not draw there.
     void HideWindow();
     bool HidesWindow() const { return hidesWindow; }
+    /// Says, before it adds anything, that the graphic hides the rectangle: if it is upright and unfaded, what came
+    /// before it is not drawn in the whole pixels that the rectangle spans within the clip, nor do the cameras draw
+    /// there. A small rectangle is not worth it.
+    void Hide(const Rect& rect);
+    /// The largest part of the window that anything hides from all that was added before it, in whole pixels; empty
+    /// when nothing does.
+    Rect Hidden() const;
+    /// The same for a batch: the largest part of the window that something added after it hides.
+    Rect HiddenFrom(std::size_t batch) const;
     /// Pixels to one of the graphic's units.
     float Density() const { return density; }
     /// The same in coarse steps, so that what is rasterised lasts through an animation of the scale.
@@ -224,6 +235,8 @@ private:
     void StartPart();
     void EndPart();
     static void PackRest(Batch& batch);
+    /// What follows goes into a batch of its own, so that those before can be drawn around the pixels.
+    void HidePixels(const Rect& pixels);
 
     std::vector<Batch> batches;
     std::size_t batchCount = 0;
@@ -241,6 +254,12 @@ private:
     std::array<Cut, MostCuts> cuts{};
     std::size_t cutCount = 0;
     bool hidesWindow = false;
+    /// A part of the window, and how many of the first batches it hides.
+    struct Hiding {
+        Rect pixels;
+        std::size_t batches;
+    };
+    std::vector<Hiding> hidings;
 
     Recording* recording = nullptr;
     bool isInPart = false;

@@ -6,6 +6,8 @@
 #include "engine/device/Screen.h"
 #include "engine/render/Graphics.h"
 
+#include <limits>
+
 inline namespace Engine {
 namespace {
 
@@ -17,6 +19,19 @@ constexpr float FaintestAlpha = 1.0f / 255;
 /// nearest mipmap is read, as in software, the level rounds to the full size up to 2 to the power 0.95 (1.93).
 constexpr float MostTexelsMagnified = 1.25f;
 constexpr float MostTexelsNearest = 1.7f;
+
+/// Around all that the batch draws, in whole window pixels.
+Rect PixelsOf(const CanvasMesh::Batch& batch)
+{
+    Vec2 low{std::numeric_limits<float>::max()};
+    Vec2 high{std::numeric_limits<float>::lowest()};
+    for (const std::uint32_t index : batch.indices) {
+        const Vec2 position{batch.PackedAt(index).position};
+        low = glm::min(low, position);
+        high = glm::max(high, position);
+    }
+    return {glm::floor(low), glm::ceil(high)};
+}
 
 /// Whether no triangle of the batch shrinks its texture enough that a mipmap would be read.
 bool IsUnshrunk(const CanvasMesh::Batch& batch)
@@ -208,12 +223,28 @@ void CanvasPainter::Draw()
         const CanvasMesh::Batch& batch = mesh.Batches()[index];
         if (batch.indices.empty())
             continue;
+        // What something above hides is left out: those pixels come out the same either way.
+        std::array<Rect, 4> parts;
+        const Rect hidden = mesh.HiddenFrom(index);
+        const std::size_t partCount = hidden.Width() > 0 ? PartsAround(PixelsOf(batch), hidden, parts) : 0;
+        if (hidden.Width() > 0 && partCount == 0)
+            continue;
+        const auto draw = [&](const Mesh& deviceMesh, const Material& material) {
+            for (const Rect& part : std::span{parts.data(), partCount}) {
+                Graphics::SetScissor(part);
+                Graphics::Draw(deviceMesh, material);
+            }
+            if (partCount > 0)
+                Graphics::SetScissor(std::nullopt);
+            else
+                Graphics::Draw(deviceMesh, material);
+        };
         if (used == deviceMeshes.size())
             deviceMeshes.push_back(std::make_unique<Mesh>());
         Mesh& deviceMesh = *deviceMeshes[used++];
         if (!batch.texture) {
             mesh.MoveInto(index, deviceMesh);
-            Graphics::Draw(deviceMesh, *plain);
+            draw(deviceMesh, *plain);
             continue;
         }
         // Reading the full-size picture alone is the same where nothing is shrunk, and it costs much less in software.
@@ -221,7 +252,7 @@ void CanvasPainter::Draw()
         batch.texture->SkipMipmaps(batch.texture->HasMipmaps() && IsUnshrunk(batch));
         mesh.MoveInto(index, deviceMesh);
         textured->SetMainTexture(batch.texture);
-        Graphics::Draw(deviceMesh, *textured);
+        draw(deviceMesh, *textured);
         batch.texture->SkipMipmaps(false);
     }
 }

@@ -17,6 +17,10 @@ public:
     std::span<const CanvasMesh::Batch> Build();
     /// Whether what was built hides the whole window.
     bool HidesWindow() const { return mesh.HidesWindow(); }
+    /// The largest part of the window, in whole pixels, that what was built hides; empty when none.
+    Rect Hidden() const { return mesh.Hidden(); }
+    /// What is left out of a batch that was built, as something after it hides it.
+    Rect HiddenFrom(std::size_t batch) const { return mesh.HiddenFrom(batch); }
     /// Draws what was built last. Each kind of picture that no warm-up has met is made ready where it is first drawn.
     void Draw();
     /// Meets every kind of picture that the interface draws, once, so that no screen is held up by the first picture

@@ -47,8 +47,8 @@ const RenderSettings& LightingFor(const Camera& camera)
     return own && own->renderOnly ? own->settings : RenderSettings::Current();
 }
 
-/// A picture that is not fresh holds the work of an earlier camera.
-void DrawScene(const Camera& camera, const Picture& picture, bool isFresh)
+/// A picture that is not fresh holds the work of an earlier camera. Only the parts are drawn, when there are any.
+void DrawScene(const Camera& camera, const Picture& picture, bool isFresh, std::span<const Rect> parts = {})
 {
     const Mat4 view = camera.WorldToCamera();
     const Mat4 projection = camera.Projection();
@@ -63,7 +63,8 @@ void DrawScene(const Camera& camera, const Picture& picture, bool isFresh)
               .culling = camera.cullingMatrix.value_or(projection * view),
               .bend = camera.bend ? &*camera.bend : nullptr,
               .layers = camera.cullingMask,
-              .hasSky = camera.clear == Camera::Clear::Sky}
+              .hasSky = camera.clear == Camera::Clear::Sky,
+              .parts = parts}
         .Draw();
     if (!camera.target)
         DebugLines::Draw();
@@ -95,7 +96,10 @@ Picture BufferFor(Cameras cameras)
 /// The cameras of one frame, or one camera on request.
 class Composition {
 public:
-    Composition(Cameras cameras, bool isWindowHidden) : cameras{cameras}, isWindowHidden{isWindowHidden} {}
+    Composition(Cameras cameras, bool isWindowHidden, const Rect& hiddenPixels = {})
+        : cameras{cameras}, isWindowHidden{isWindowHidden}, hiddenPixels{hiddenPixels}
+    {
+    }
 
     /// Answers whether anything reached the window.
     bool Render()
@@ -126,6 +130,14 @@ private:
         const bool isFirst = !std::exchange(isScreenBegun, true);
         if (isFirst)
             screen = BufferFor(cameras);
+        // Straight into the window, where no effect reads the pixels that are then hidden.
+        if (!screen && hiddenPixels.Width() > 0 && hiddenPixels.Height() > 0) {
+            // A part with no pixels, where all are hidden, still has the window cleared.
+            std::array<Rect, 4> parts{};
+            const std::size_t count = PartsAround({{}, Vec2{Screen::Size()}}, hiddenPixels, parts);
+            DrawScene(camera, screen, isFirst, std::span{parts.data(), std::max<std::size_t>(count, 1)});
+            return;
+        }
         DrawScene(camera, screen, isFirst);
         if (!screen || CountEffects(camera) == 0)
             return;
@@ -135,6 +147,7 @@ private:
 
     Cameras cameras;
     bool isWindowHidden;
+    Rect hiddenPixels;
     /// Where the screen's picture is so far; null is the window itself.
     Picture screen;
     bool isScreenBegun = false;
@@ -160,7 +173,7 @@ void BeginFrame()
 
 } // namespace
 
-void Graphics::RenderCameras(bool isWindowHidden)
+void Graphics::RenderCameras(bool isWindowHidden, const Rect& hiddenPixels)
 {
     if (!IsOpen())
         return;
@@ -172,7 +185,7 @@ void Graphics::RenderCameras(bool isWindowHidden)
         for (ReflectionProbe* probe : Enabled<ReflectionProbe>::All())
             probe->RenderDueFaces(*cameras.back());
 
-    const bool isCovered = Composition{cameras, isWindowHidden}.Render();
+    const bool isCovered = Composition{cameras, isWindowHidden, hiddenPixels}.Render();
     SetTarget(nullptr);
     if (!isCovered)
         Clear(Color::Black);

@@ -45,7 +45,7 @@ public:
         Add(queue + 1, range, part, material, Graphics::SeeThroughColorPass);
     }
 
-    void Submit(const RenderSettings& lighting)
+    void Submit(const RenderSettings& lighting, std::span<const Rect> parts)
     {
         using Clock = std::chrono::steady_clock;
         std::ranges::sort(draws, {}, [](const Draw& draw) { return std::tuple{draw.queue, draw.order, draw.serial}; });
@@ -59,11 +59,22 @@ public:
             const Subject& subject = subjects[draw.subject];
             if (std::exchange(probe, subject.probe) != subject.probe)
                 LightingGlobals::SetReflection(lighting, probe);
-            if (draw.pass == Draw::Whole)
-                Graphics::Draw(*subject.mesh, *draw.material, subject.model, draw.part);
-            else
-                Graphics::DrawSeeThrough(*subject.mesh, *draw.material, subject.model, draw.part, draw.pass);
+            const auto submit = [&] {
+                if (draw.pass == Draw::Whole)
+                    Graphics::Draw(*subject.mesh, *draw.material, subject.model, draw.part);
+                else
+                    Graphics::DrawSeeThrough(*subject.mesh, *draw.material, subject.model, draw.part, draw.pass);
+            };
+            // Each draw sets its own scissor, which a turn to another target on the way would have ended.
+            for (const Rect& part : parts) {
+                Graphics::SetScissor(part);
+                submit();
+            }
+            if (parts.empty())
+                submit();
         }
+        if (!parts.empty())
+            Graphics::SetScissor(std::nullopt);
     }
 
 private:
@@ -177,7 +188,7 @@ void SceneView::Draw() const
     Graphics::SetViewProjection(view, projection);
     Graphics::SetDepthTesting(true);
     LightingGlobals::Set(lighting);
-    list.Submit(lighting);
+    list.Submit(lighting, parts);
 }
 
 } // namespace Engine

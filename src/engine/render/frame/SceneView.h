@@ -2,6 +2,8 @@
 
 #include "engine/render/RenderSettings.h"
 
+#include <span>
+
 inline namespace Engine {
 
 class Camera;
@@ -24,6 +26,9 @@ struct SceneView {
     std::uint32_t layers = ~0u;
     bool hasSky = true;
     bool usesProbes = true;
+    /// The parts of the target that are drawn, in pixels from its lower left, each draw into each in turn; all of it
+    /// when there are none.
+    std::span<const Rect> parts;
 };
 
 } // namespace Engine
