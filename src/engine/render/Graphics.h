@@ -21,7 +21,7 @@ bool IsSoftware();
 
 /// Renders every enabled camera, at Screen::RenderSize, and leaves the window as the target for the canvas. When what
 /// is drawn next will hide the whole window, the cameras that draw into it are skipped and it is only cleared. When it
-/// will hide some pixels of it, cameras that draw straight into the window leave them as cleared.
+/// will hide a large part of it, cameras that draw straight into the window leave those pixels as cleared.
 void RenderCameras(bool isWindowHidden = false, const Rect& hiddenPixels = {});
 /// Compiles and uploads what the objects of the scene need, inactive ones too, so that no later frame has to.
 void WarmUp();

@@ -187,17 +187,21 @@ TEST_P(Cameras, LeaveAWindowThatWillBeHiddenButStillTakePhotographs)
     EXPECT_THAT(mirror.target->Read().At({8, 8}), Looks(Color::Green));
 }
 
-TEST_P(Cameras, LeaveOutOfTheWindowOnlyThePixelsThatWillBeHidden)
+TEST_P(Cameras, LeaveOutOfTheWindowOnlyThePixelsThatWillBeHiddenWhereTheyAreALargePartOfIt)
 {
     AddQuad({0, 0, 1}, Paint(Color::Red)).Owner().SetLocalScale(Vec3{4});
-    Graphics::RenderCameras(false, {{100, 60}, {200, 300}});
+    Graphics::RenderCameras(false, {{100, 60}, {300, 300}});
     const Pixels shot = Graphics::ReadScreen();
     // A multisampled picture is drawn whole into a buffer first, which leaves nothing out.
     const Color hole = Gl::Capable().samples > 0 ? Color::Red : Color::Black;
-    for (const Vec2i& pixel : {Vec2i{100, 60}, Vec2i{199, 299}, Vec2i{150, 200}})
+    for (const Vec2i& pixel : {Vec2i{100, 60}, Vec2i{299, 299}, Vec2i{150, 200}})
         EXPECT_THAT(shot.At(pixel), Looks(hole)) << pixel.x << ", " << pixel.y;
-    for (const Vec2i& pixel : {Vec2i{99, 200}, Vec2i{200, 200}, Vec2i{150, 59}, Vec2i{150, 300}, Vec2i{10, 310}})
+    for (const Vec2i& pixel : {Vec2i{99, 200}, Vec2i{300, 200}, Vec2i{150, 59}, Vec2i{150, 300}, Vec2i{10, 310}})
         EXPECT_THAT(shot.At(pixel), Looks(Color::Red)) << pixel.x << ", " << pixel.y;
+
+    // A small part is drawn over all the same, as drawing around it would cost more than it spares.
+    Graphics::RenderCameras(false, {{100, 60}, {200, 160}});
+    EXPECT_THAT(Graphics::ReadScreen().At({150, 100}), Looks(Color::Red));
 }
 
 TEST_P(Cameras, ShowDebugLinesForOneFrame)

@@ -47,6 +47,17 @@ const RenderSettings& LightingFor(const Camera& camera)
     return own && own->renderOnly ? own->settings : RenderSettings::Current();
 }
 
+/// Each draw of a camera is repeated for every strip around the pixels that the interface hides, and so is the device's
+/// work on its vertices: it pays only where they are a large share of the window.
+constexpr float LeastHiddenShare = 0.25f;
+
+bool IsWorthDrawingAround(const Rect& hidden)
+{
+    const Vec2 window = Screen::Size();
+    return hidden.Width() > 0 && hidden.Height() > 0 &&
+           hidden.Width() * hidden.Height() >= LeastHiddenShare * window.x * window.y;
+}
+
 /// A picture that is not fresh holds the work of an earlier camera. Only the parts are drawn, when there are any.
 void DrawScene(const Camera& camera, const Picture& picture, bool isFresh, std::span<const Rect> parts = {})
 {
@@ -131,7 +142,7 @@ private:
         if (isFirst)
             screen = BufferFor(cameras);
         // Straight into the window, where no effect reads the pixels that are then hidden.
-        if (!screen && hiddenPixels.Width() > 0 && hiddenPixels.Height() > 0) {
+        if (!screen && IsWorthDrawingAround(hiddenPixels)) {
             // A part with no pixels, where all are hidden, still has the window cleared.
             std::array<Rect, 4> parts{};
             const std::size_t count = PartsAround({{}, Vec2{Screen::Size()}}, hiddenPixels, parts);
