@@ -227,12 +227,9 @@ Gl::Image& Texture::OnDevice() const
 {
     if (image)
         return image;
-    std::size_t bytes = Gl::Image::BytesOf(Gl::Image::Shape::Flat, size,
-                                           isOpaque ? Gl::Image::Format::Opaque16 : Gl::Image::Format::Rgba);
-    // The mipmaps that go with it add a third.
-    if (DrawnSampling().hasMipmaps)
-        bytes += bytes / 3;
-    MakeRoom(bytes);
+    const std::size_t bytes = Gl::Image::BytesOf(Gl::Image::Shape::Flat, size, DeviceFormat());
+    // With the mipmaps that go with it.
+    MakeRoom(bytes + (DrawnSampling().hasMipmaps ? Gl::Image::MipmapBytesOf(bytes) : 0));
     MarkUsed();
     Upload();
     if (!file.empty()) {
@@ -252,8 +249,7 @@ void Texture::Upload() const
     const Pixels read = decoded.rgba.empty() ? Read() : Pixels{};
     const std::uint8_t* rgba = (decoded.rgba.empty() ? read : decoded).rgba.data();
     const Gl::Sampling drawn = DrawnSampling();
-    image = {Gl::Image::Shape::Flat, size, rgba, isOpaque ? Gl::Image::Format::Opaque16 : Gl::Image::Format::Rgba,
-             drawn};
+    image = {Gl::Image::Shape::Flat, size, rgba, DeviceFormat(), drawn};
     // While the pixels are at hand; a picture first drawn where it is not shrunk waits until it is.
     if (drawn.hasMipmaps)
         image.WriteMipmaps(rgba);

@@ -84,6 +84,7 @@ protected:
     mutable Gl::Image image;
 
 private:
+    Gl::Image::Format DeviceFormat() const { return isOpaque ? Gl::Image::Format::Opaque16 : Gl::Image::Format::Rgba; }
     /// What the next draw reads it with.
     Gl::Sampling DrawnSampling() const
     {

@@ -168,9 +168,8 @@ void Image::WriteMipmaps(const std::uint8_t* rgba)
         extent = half;
     }
     hasFreshMipmaps = true;
-    // A chain of halves adds a third.
     if (!std::exchange(hasMipmaps, true))
-        Count(bytes / 3);
+        Count(MipmapBytesOf(bytes));
 }
 
 Image::Image(Image&& other) noexcept

@@ -48,6 +48,8 @@ public:
     static std::size_t BytesOnDevice();
     /// What an image of that size and format takes, before mipmaps.
     static std::size_t BytesOf(Shape shape, Vec2i size, Format format);
+    /// What a chain of halves adds to an image of so many bytes: a third.
+    static std::size_t MipmapBytesOf(std::size_t bytes) { return bytes / 3; }
 
     explicit operator bool() const { return static_cast<bool>(handle); }
     unsigned Name() const { return handle.Name(); }
