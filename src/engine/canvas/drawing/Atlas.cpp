@@ -53,6 +53,15 @@ std::vector<Span> SpansOf(int outputs, float step, int length)
     return spans;
 }
 
+/// The most overlaps of any span.
+std::size_t ReachOf(const std::vector<Span>& spans)
+{
+    std::size_t reach = 0;
+    for (const Span& span : spans)
+        reach = std::max(reach, span.overlaps.size());
+    return reach;
+}
+
 /// The mean over an area, in which a pixel's colour counts by its alpha. The area's rim repeats its edge. Each output
 /// pixel sums its source pixels row by row, in the order and with the weights of one area at a time.
 Pixels ReducedPicture(const Pixels& source, Vec2i size)
@@ -60,32 +69,64 @@ Pixels ReducedPicture(const Pixels& source, Vec2i size)
     const Vec2 step = Vec2{source.size} / Vec2{size};
     const std::vector<Span> columns = SpansOf(size.x, step.x, source.size.x);
     const std::vector<Span> rows = SpansOf(size.y, step.y, source.size.y);
-    Pixels inner = Pixels::Filled(size, Color::Clear);
+    // Every output column reads as many source pixels as the widest, those past its own with no weight: a sum of terms
+    // that are never negative comes out the same with zeros after them.
+    const std::size_t reach = ReachOf(columns);
+    std::vector<float> overlaps(reach * size.x);
+    for (int x = 0; x < size.x; ++x)
+        std::ranges::copy(columns[x].overlaps, overlaps.begin() + static_cast<std::ptrdiff_t>(x * reach));
+    // The source rows that the output row reads, each pixel's colour and weight as the sums take them, made once for
+    // every output pixel that reads it; past its end a row has pixels with no weight.
+    const std::size_t width = source.size.x + reach;
+    const std::size_t rowReach = ReachOf(rows);
+    std::vector<Vec4> colours(width * rowReach);
+    std::vector<float> weights(width * rowReach);
+    std::vector<int> heldRows(rowReach, -1);
+    const auto sourceRow = [&](int y) {
+        const std::size_t slot = static_cast<std::size_t>(y) % rowReach;
+        Vec4* colour = &colours[slot * width];
+        float* weight = &weights[slot * width];
+        if (std::exchange(heldRows[slot], y) != y) {
+            const std::uint8_t* pixel = &source.rgba[std::size_t{4} * y * source.size.x];
+            for (int x = 0; x < source.size.x; ++x, pixel += 4) {
+                colour[x] = {pixel[0], pixel[1], pixel[2], 1};
+                weight[x] = pixel[3] + ClearWeight;
+            }
+        }
+        return std::pair<const Vec4*, const float*>{colour, weight};
+    };
+
+    Pixels picture = Pixels::Filled(size + 2, Color::Clear);
+    std::vector<Vec4> sums(size.x);
     for (int y = 0; y < size.y; ++y) {
         const Span& row = rows[y];
-        for (int x = 0; x < size.x; ++x) {
-            const Span& column = columns[x];
-            Vec4 sum;
-            for (std::size_t down = 0; down < row.overlaps.size(); ++down) {
-                const std::uint8_t* pixel =
-                    &source.rgba[std::size_t{4} * ((row.first + down) * source.size.x + column.first)];
-                for (const float across : column.overlaps) {
-                    sum += Vec4{pixel[0], pixel[1], pixel[2], 1} *
-                           (across * row.overlaps[down] * (pixel[3] + ClearWeight));
-                    pixel += 4;
-                }
+        std::ranges::fill(sums, Vec4{});
+        for (std::size_t down = 0; down < row.overlaps.size(); ++down) {
+            const auto [colour, weight] = sourceRow(row.first + static_cast<int>(down));
+            const float along = row.overlaps[down];
+            for (int x = 0; x < size.x; ++x) {
+                const std::size_t first = columns[x].first;
+                const float* across = &overlaps[x * reach];
+                Vec4 sum = sums[x];
+                for (std::size_t index = 0; index < reach; ++index)
+                    sum += colour[first + index] * (across[index] * along * weight[first + index]);
+                sums[x] = sum;
             }
-            const Vec4 mean = glm::min(Vec4{Vec3{sum} / sum.a, sum.a / (column.length * row.length)} + 0.5f, 255.0f);
-            for (int channel = 0; channel < 4; ++channel)
-                PixelAt(inner, x, y)[channel] = static_cast<std::uint8_t>(mean[channel]);
         }
+        std::uint8_t* output = PixelAt(picture, 1, y + 1);
+        for (int x = 0; x < size.x; ++x, output += 4) {
+            const Vec4& sum = sums[x];
+            const float length = columns[x].length * row.length;
+            const Vec4 mean = glm::min(Vec4{Vec3{sum} / sum.a, sum.a / length} + 0.5f, 255.0f);
+            for (int channel = 0; channel < 4; ++channel)
+                output[channel] = static_cast<std::uint8_t>(mean[channel]);
+        }
+        std::copy_n(PixelAt(picture, 1, y + 1), 4, PixelAt(picture, 0, y + 1));
+        std::copy_n(PixelAt(picture, size.x, y + 1), 4, PixelAt(picture, size.x + 1, y + 1));
     }
-    Pixels picture = Pixels::Filled(size + 2, Color::Clear);
-    for (int y = 0; y < picture.size.y; ++y) {
-        const int from = glm::clamp(y - 1, 0, size.y - 1);
-        for (int x = 0; x < picture.size.x; ++x)
-            std::copy_n(PixelAt(inner, glm::clamp(x - 1, 0, size.x - 1), from), 4, PixelAt(picture, x, y));
-    }
+    const std::size_t rowBytes = std::size_t{4} * picture.size.x;
+    std::copy_n(PixelAt(picture, 0, 1), rowBytes, PixelAt(picture, 0, 0));
+    std::copy_n(PixelAt(picture, 0, size.y), rowBytes, PixelAt(picture, 0, size.y + 1));
     return picture;
 }
 
