@@ -45,6 +45,18 @@ Bounds BoundsOf(std::span<const Gl::PackedVertex> vertices)
     return {(min + max) * 0.5f, (max - min) * 0.5f};
 }
 
+/// Without a branch for each index, so that they are compared many at a time.
+template <typename Index>
+bool Holds(const std::vector<Index>& kept, std::span<const std::uint32_t> indices)
+{
+    if (kept.size() != indices.size())
+        return false;
+    std::uint32_t differs = 0;
+    for (std::size_t index = 0; index < indices.size(); ++index)
+        differs |= indices[index] ^ kept[index];
+    return differs == 0;
+}
+
 Shared<Mesh> LoadBuiltIn(const std::string& name)
 {
     MeshDraft draft;
@@ -88,12 +100,18 @@ void Mesh::Exchange(std::vector<Gl::PackedVertex>& newVertices, std::span<const 
 
 void Mesh::SetShape(std::span<const std::uint32_t> newIndices, std::span<const std::uint32_t> newPartEnds)
 {
-    shortIndices.clear();
-    longIndices.clear();
-    if (vertices.size() <= std::size_t{UINT16_MAX} + 1)
-        shortIndices.assign(newIndices.begin(), newIndices.end());
-    else
-        longIndices.assign(newIndices.begin(), newIndices.end());
+    const bool isShort = vertices.size() <= std::size_t{UINT16_MAX} + 1;
+    const bool keepsIndices = isShort ? longIndices.empty() && Holds(shortIndices, newIndices)
+                                      : shortIndices.empty() && Holds(longIndices, newIndices);
+    if (!keepsIndices) {
+        shortIndices.clear();
+        longIndices.clear();
+        if (isShort)
+            shortIndices.assign(newIndices.begin(), newIndices.end());
+        else
+            longIndices.assign(newIndices.begin(), newIndices.end());
+        areIndicesUploaded = false;
+    }
     partEnds.assign(newPartEnds.begin(), newPartEnds.end());
     if (partEnds.empty())
         partEnds.push_back(newIndices.size());
@@ -111,7 +129,9 @@ const Bounds& Mesh::LocalBounds() const
 int Mesh::Submit(int part) const
 {
     if (!std::exchange(isUploaded, true) || !geometry) {
-        if (shortIndices.empty())
+        if (std::exchange(areIndicesUploaded, true) && geometry)
+            geometry.UploadVertices(vertices);
+        else if (shortIndices.empty())
             geometry.Upload(vertices, longIndices);
         else
             geometry.Upload(vertices, shortIndices);

@@ -49,6 +49,8 @@ private:
     mutable std::optional<Bounds> bounds;
     mutable Gl::Geometry geometry;
     mutable bool isUploaded = false;
+    /// The indices on the device are still these: a mesh made anew every frame mostly keeps its shape.
+    mutable bool areIndicesUploaded = false;
 };
 
 } // namespace Engine

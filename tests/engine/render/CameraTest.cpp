@@ -325,6 +325,54 @@ TEST_F(Shaders, ReadEveryAttributeOfSmallAndOfLargeMeshes)
     }
 }
 
+/// A mesh made anew every frame sends its indices again only when they change, its vertices always.
+TEST_F(Shaders, DrawAMeshMadeAnewWithItsNewVerticesAndIndices)
+{
+    Open();
+    const auto material = Compile("{cull: none}", R"(
+        out vec4 v;
+        void main() {
+            v = aColor;
+            gl_Position = uViewProjection * uModel * vec4(aPosition, 1.0);
+        })",
+                                  "in vec4 v; void main() { oColor = v; }");
+    auto& renderer = Add<MeshRenderer>();
+    renderer.SetSharedMaterial(material);
+    auto mesh = std::make_shared<Mesh>();
+    renderer.mesh = mesh;
+    const std::array covering{Vec3{-3, -3, 1}, Vec3{-3, 9, 1}, Vec3{9, -3, 1}};
+    const std::array aside{Vec3{-3, -3, 1}, Vec3{-3, -2, 1}, Vec3{-2, -3, 1}};
+    // The vertices before the last three cover the view in blue; the larger counts need indices past 16 bits.
+    const auto triangles = [&](std::size_t count, const std::array<Vec3, 3>& last, Color color) {
+        std::vector<Vertex> vertices(count);
+        for (std::size_t index = 0; index < count; ++index)
+            vertices[index] = {.position = covering[index % 3], .color = Color{0, 0, 1, 1}};
+        for (std::size_t index = count - 3; const Vec3& position : last)
+            vertices[index++] = {.position = position, .color = color};
+        return vertices;
+    };
+    const Color red{1, 0, 0, 1}, green{0, 1, 0, 1}, blue{0, 0, 1, 1};
+    const struct {
+        std::size_t vertices;
+        std::array<Vec3, 3> last;
+        Color color;
+        std::array<std::uint32_t, 3> indices;
+        Color seen;
+    } frames[] = {{3, covering, red, {0, 1, 2}, red},
+                  {3, covering, green, {0, 1, 2}, green},
+                  {6, aside, red, {0, 1, 2}, blue},
+                  {6, covering, red, {3, 4, 5}, red},
+                  {70'000, covering, green, {3, 4, 5}, blue},
+                  {70'000, covering, green, {69'997, 69'998, 69'999}, green},
+                  {70'000, covering, red, {69'997, 69'998, 69'999}, red},
+                  {3, covering, green, {0, 1, 2}, green}};
+    for (int frame = 0; const auto& [count, last, color, indices, seen] : frames) {
+        SCOPED_TRACE(frame++);
+        mesh->Set(triangles(count, last, color), indices);
+        EXPECT_THAT(See(), Looks(seen));
+    }
+}
+
 TEST_F(Shaders, ReportAnErrorOnceWithItsFileAndLine)
 {
     Open();

@@ -137,6 +137,13 @@ void Geometry::Upload(std::span<const PackedVertex> vertices, std::span<const st
     glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(indices.size_bytes()), indices.data(), usage);
 }
 
+void Geometry::UploadVertices(std::span<const PackedVertex> vertices)
+{
+    BindVertexArray(layout.Name());
+    glBindBuffer(GL_ARRAY_BUFFER, vertexBuffer.Name());
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices.size_bytes()), vertices.data(), GL_STREAM_DRAW);
+}
+
 void Geometry::DrawTriangles(std::uint32_t firstIndex, std::uint32_t indexCount) const
 {
     BindVertexArray(layout.Name());

@@ -30,6 +30,8 @@ public:
 
     void Upload(std::span<const PackedVertex> vertices, std::span<const std::uint16_t> indices);
     void Upload(std::span<const PackedVertex> vertices, std::span<const std::uint32_t> indices);
+    /// Keeps the indices of the last upload.
+    void UploadVertices(std::span<const PackedVertex> vertices);
     void DrawTriangles(std::uint32_t firstIndex, std::uint32_t indexCount) const;
     /// Joins the vertices in pairs.
     void DrawLines(int vertexCount) const;
