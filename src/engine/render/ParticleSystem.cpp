@@ -93,8 +93,9 @@ void ParticleSystem::Advance(float seconds)
 {
     if (seconds <= 0)
         return;
+    const Change change = ChangeOver(seconds);
     for (Particle& particle : particles)
-        Move(particle, seconds);
+        Move(particle, seconds, change);
     std::erase_if(particles, [](const Particle& particle) { return particle.remainingLife <= 0; });
     if (isEmitting)
         Emit(seconds);
@@ -146,15 +147,25 @@ void ParticleSystem::Spawn(float age, Vec3 lag)
         particle.velocity = TransformVector(emitter, particle.velocity);
         particle.startSize *= length(Vec3{emitter[0]});
     }
-    Move(particles.emplace_back(particle), age);
+    Move(particles.emplace_back(particle), age, ChangeOver(age));
 }
 
-void ParticleSystem::Move(Particle& particle, float seconds) const
+ParticleSystem::Change ParticleSystem::ChangeOver(float seconds) const
+{
+    return {acceleration * seconds, 1 + drag * seconds, !sizeOverLife.keys.empty() || !colorOverLife.keys.empty()};
+}
+
+void ParticleSystem::Move(Particle& particle, float seconds, const Change& change) const
 {
     particle.remainingLife -= seconds;
-    particle.velocity = (particle.velocity + acceleration * seconds) / (1 + drag * seconds);
+    particle.velocity = (particle.velocity + change.push) / change.damping;
     particle.position += particle.velocity * seconds;
     particle.rotation += particle.spin * seconds;
+    if (!change.isOverLife) {
+        particle.size = particle.startSize;
+        particle.color = particle.startColor;
+        return;
+    }
     const float progress = particle.Progress();
     particle.size = particle.startSize * (sizeOverLife.keys.empty() ? 1 : sizeOverLife.Evaluate(progress));
     particle.color = particle.startColor * colorOverLife.Evaluate(progress);

@@ -100,7 +100,15 @@ private:
     void Emit(float seconds);
     /// The age is how long before the end of this step it was born, and the lag where the emitter was then.
     void Spawn(float age, Vec3 lag);
-    void Move(Particle& particle, float seconds) const;
+    /// What a step of so many seconds does alike to every particle, worked out once for all of them.
+    struct Change {
+        Vec3 push;
+        float damping = 1;
+        /// Without changes over life, a particle's progress need not be worked out.
+        bool isOverLife = true;
+    };
+    Change ChangeOver(float seconds) const;
+    void Move(Particle& particle, float seconds, const Change& change) const;
     Launch DrawLaunch();
     float Draw(Vec2 range) { return random.Float(range.x, range.y); }
     Mat4 EmitterToWorld() const;
