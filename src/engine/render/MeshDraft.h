@@ -37,4 +37,25 @@ private:
     std::size_t runStart = 0;
 };
 
+/// In the header, so that a particle system's loop over thousands of quads calls nothing for each.
+[[gnu::always_inline]] inline void MeshDraft::AddQuadCorners(Vec3 center, Vec3 right, Vec3 up, Color color,
+                                                             const Rect& uv)
+{
+    const Gl::PackedVertex shared{Vertex{.normal = Normalized(cross(up, right)), .color = color}};
+    AddCorner(shared, center - right - up, uv.min);
+    AddCorner(shared, center - right + up, {uv.min.x, uv.max.y});
+    AddCorner(shared, center + right - up, {uv.max.x, uv.min.y});
+    AddCorner(shared, center + right + up, uv.max);
+}
+
+inline void MeshDraft::AddCorner(const Gl::PackedVertex& shared, Vec3 position, Vec2 uv)
+{
+    // Field by field into the vector, which spares each corner a copy by way of the stack.
+    Gl::PackedVertex& corner = vertices.emplace_back();
+    corner.position = position;
+    corner.normal = shared.normal;
+    corner.uv = uv;
+    corner.color = shared.color;
+}
+
 } // namespace Engine
