@@ -3,6 +3,9 @@
 #include "engine/render/Material.h"
 #include "engine/render/Mesh.h"
 
+#include <optional>
+#include <span>
+
 inline namespace Engine {
 
 /// Direct drawing, and the renderer's part in the frame. Everything here does nothing while the game runs headless.
@@ -34,6 +37,20 @@ Shared<RenderTexture> Target();
 void SetTarget(Shared<RenderTexture> target);
 /// Confines drawing to these pixels of the target, counted from its lower left.
 void SetScissor(const std::optional<Rect>& pixels);
+/// Draws into each part of the target in turn, under its scissor, and ends the scissor; draws once without one where
+/// there are no parts.
+template <class Drawing>
+void DrawInParts(std::span<const Rect> parts, Drawing draw)
+{
+    for (const Rect& part : parts) {
+        SetScissor(part);
+        draw();
+    }
+    if (parts.empty())
+        draw();
+    else
+        SetScissor(std::nullopt);
+}
 /// Clears the target's depth, and its colour when one is given.
 void Clear(const std::optional<Color>& color);
 /// Off except while a camera draws.

@@ -230,14 +230,7 @@ void CanvasPainter::Draw()
         if (hidden.Width() > 0 && partCount == 0)
             continue;
         const auto draw = [&](const Mesh& deviceMesh, const Material& material) {
-            for (const Rect& part : std::span{parts.data(), partCount}) {
-                Graphics::SetScissor(part);
-                Graphics::Draw(deviceMesh, material);
-            }
-            if (partCount > 0)
-                Graphics::SetScissor(std::nullopt);
-            else
-                Graphics::Draw(deviceMesh, material);
+            Graphics::DrawInParts(std::span{parts.data(), partCount}, [&] { Graphics::Draw(deviceMesh, material); });
         };
         if (used == deviceMeshes.size())
             deviceMeshes.push_back(std::make_unique<Mesh>());

@@ -66,15 +66,8 @@ public:
                     Graphics::DrawSeeThrough(*subject.mesh, *draw.material, subject.model, draw.part, draw.pass);
             };
             // Each draw sets its own scissor, which a turn to another target on the way would have ended.
-            for (const Rect& part : parts) {
-                Graphics::SetScissor(part);
-                submit();
-            }
-            if (parts.empty())
-                submit();
+            Graphics::DrawInParts(parts, submit);
         }
-        if (!parts.empty())
-            Graphics::SetScissor(std::nullopt);
     }
 
 private:
