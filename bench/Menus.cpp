@@ -225,12 +225,17 @@ double MillisecondsOf(const Lead& work)
     return std::chrono::duration<double, std::milli>{std::chrono::steady_clock::now() - start}.count();
 }
 
+/// Back home, which a player sees before opening anything from it: drawn once, so that what home shows is in use, as
+/// it is for a player, and not what the device lets go first.
 void GoHome()
 {
     game->drawsEveryFrame = false;
     game->DismissPopups();
     Base::gameManager()->OpenState<State_Home>(true);
     game->Settle();
+    game->drawsEveryFrame = true;
+    game->Step();
+    game->drawsEveryFrame = false;
 }
 
 /// Draws frames up to one that began with the screen on top, and waits for the device. Answers how many, or nothing
