@@ -92,6 +92,14 @@ struct Screen {
     std::function<bool()> isShown;
 };
 
+/// Draws the screen on top for one frame, as a player sees it before opening anything from it.
+void DrawOnce()
+{
+    game->drawsEveryFrame = true;
+    game->Step();
+    game->drawsEveryFrame = false;
+}
+
 template <class T>
 bool IsStateShown()
 {
@@ -139,9 +147,7 @@ Screen Tapped(std::vector<std::string> taps, Lead setUp = {})
                     game->Tap(path);
                     game->Settle();
                 }
-                game->drawsEveryFrame = true;
-                game->Step();
-                game->drawsEveryFrame = false;
+                DrawOnce();
             },
             [last] { game->Tap(last); }, IsShown<T>};
 }
@@ -225,17 +231,14 @@ double MillisecondsOf(const Lead& work)
     return std::chrono::duration<double, std::milli>{std::chrono::steady_clock::now() - start}.count();
 }
 
-/// Back home, which a player sees before opening anything from it: drawn once, so that what home shows is in use, as
-/// it is for a player, and not what the device lets go first.
+/// Back home, drawn once: what home shows is then in use, as it is for a player, and not what the device lets go first.
 void GoHome()
 {
     game->drawsEveryFrame = false;
     game->DismissPopups();
     Base::gameManager()->OpenState<State_Home>(true);
     game->Settle();
-    game->drawsEveryFrame = true;
-    game->Step();
-    game->drawsEveryFrame = false;
+    DrawOnce();
 }
 
 /// Draws frames up to one that began with the screen on top, and waits for the device. Answers how many, or nothing
