@@ -197,13 +197,13 @@ void Texture::MakeRoom(std::size_t bytes)
     MakeRoom(bytes, std::max(Time::FrameCount() - IdleFrames, Scene::LoadedAt()));
 }
 
-void Texture::MakeRoom(std::size_t bytes, int idleBefore)
+void Texture::MakeRoom(std::size_t bytes, int idleBefore, int onDeviceBefore)
 {
     if (BytesOnDevice() + bytes <= budget)
         return;
     std::vector<const Texture*> idle;
     for (const Texture* texture : forgettable)
-        if (texture->image && texture->lastUsed < idleBefore)
+        if (texture->image && texture->lastUsed < idleBefore && texture->onDeviceSince < onDeviceBefore)
             idle.push_back(texture);
     std::ranges::sort(idle, {}, &Texture::lastUsed);
     for (const Texture* texture : idle) {
@@ -216,6 +216,11 @@ void Texture::MakeRoom(std::size_t bytes, int idleBefore)
 void Texture::MakeRoomForAScene()
 {
     MakeRoom(0, Time::FrameCount() + 1);
+}
+
+void Texture::MakeRoomForAWarmUp()
+{
+    MakeRoom(0, Time::FrameCount() - 1, Scene::LoadedAt());
 }
 
 void Texture::MakeRoomForAWarmScene()
@@ -231,6 +236,7 @@ Gl::Image& Texture::OnDevice() const
     // With the mipmaps that go with it.
     MakeRoom(bytes + (DrawnSampling().hasMipmaps ? Gl::Image::MipmapBytesOf(bytes) : 0));
     MarkUsed();
+    onDeviceSince = Time::FrameCount();
     Upload();
     if (!file.empty()) {
         std::string{}.swap(encoded);

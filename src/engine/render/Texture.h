@@ -5,6 +5,7 @@
 #include "engine/render/gl/Surface.h"
 
 #include <functional>
+#include <limits>
 
 inline namespace Engine {
 
@@ -63,6 +64,10 @@ public:
     static std::size_t BytesOnDevice();
     /// As a scene loads, anything that may be forgotten goes, the longest unused first, until the budget holds.
     static void MakeRoomForAScene();
+    /// As a scene begins to warm up, anything that may be forgotten, was on the device before the scene began to load
+    /// and that the frame before did not draw goes, the longest unused first, until the budget holds: what the screens
+    /// before it left, which then does not stay on the device while the warm-up's draws make their shaders.
+    static void MakeRoomForAWarmUp();
     /// Once a scene has warmed up, anything that may be forgotten and that neither the warm-up nor the frame before
     /// drew goes, the longest unused first, until the budget holds: what the screens before it drew and no longer do.
     static void MakeRoomForAWarmScene();
@@ -103,13 +108,15 @@ private:
     bool isOnlyOnDevice = false;
     /// The last frame that drew it or drew into it.
     mutable int lastUsed = 0;
+    /// The frame in which it last went to the device.
+    mutable int onDeviceSince = 0;
     std::function<void()> remake;
     /// Whether an upload is making it again rather than for the first time.
     mutable bool wasOnDevice = false;
 
     static void MakeRoom(std::size_t bytes);
-    /// Forgets what may be forgotten and was last used before that frame.
-    static void MakeRoom(std::size_t bytes, int idleBefore);
+    /// Forgets what may be forgotten and was last used before the one frame, and on the device before the other.
+    static void MakeRoom(std::size_t bytes, int idleBefore, int onDeviceBefore = std::numeric_limits<int>::max());
 };
 
 /// A texture that cameras and Graphics::Blit draw into. Shaders see its colour premultiplied by its alpha.

@@ -220,6 +220,50 @@ TEST_F(RenderAssets, AWarmedSceneLetsGoPastTheBudgetOfWhatNeitherItNorTheFrameBe
     EXPECT_EQ(warmUp(budget), 0);
 }
 
+TEST_F(RenderAssets, AWarmUpFirstLetsGoPastTheBudgetOfWhatTheScreensBeforeTheSceneLeftAndNoLongerDraw)
+{
+    for (const char* name : {"Left.png", "Shown.png", "Own.png"})
+        Put(name, Pixels::Filled({4, 4}, Color::Blue).EncodePng());
+    const auto left = Resources::Load<Texture>("Left"), shown = Resources::Load<Texture>("Shown"),
+               own = Resources::Load<Texture>("Own");
+    Open();
+    left->Bind(0);
+    shown->Bind(0);
+    Time::BeginFrame();
+    Put("Scenes/0_Next.yaml", "[{name: Ground}]");
+    Scene::Load(0);
+    ASSERT_TRUE(Scene::LoadRequested());
+    // As the scene loads, the screen before it still shows both of the older ones for a while, and the last frame
+    // one of them.
+    Time::BeginFrame();
+    left->Bind(0);
+    shown->Bind(0);
+    own->Bind(0);
+    Time::BeginFrame();
+    Time::BeginFrame();
+    shown->Bind(0);
+    Time::BeginFrame();
+
+    const std::size_t budget = Texture::DeviceBudget();
+    Texture::SetDeviceBudget(0);
+    Texture::MakeRoomForAWarmUp();
+    Texture::SetDeviceBudget(budget);
+    const auto filesReadToDraw = [](const Shared<Texture>& texture) {
+        const int read = Resources::FilesRead();
+        texture->Bind(0);
+        return Resources::FilesRead() - read;
+    };
+    EXPECT_EQ(filesReadToDraw(shown), 0);
+    EXPECT_EQ(filesReadToDraw(own), 0);
+    EXPECT_EQ(filesReadToDraw(left), 1);
+
+    // Within the budget, nothing goes.
+    for (int frame = 0; frame < 3; ++frame)
+        Time::BeginFrame();
+    Texture::MakeRoomForAWarmUp();
+    EXPECT_EQ(filesReadToDraw(left), 0);
+}
+
 TEST_F(RenderAssets, PooledBuffersThatNobodyHoldsGoAsASceneLoads)
 {
     Shared<RenderTexture> held = RenderTexture::Temporary({8, 8}, RenderTexture::Depth::Buffer);

@@ -58,6 +58,7 @@ void DrawUnseen(RenderTexture::Depth depth, Drawing draw)
 
 void WarmUp()
 {
+    Texture::MakeRoomForAWarmUp();
     DrawUnseen(RenderTexture::Depth::Buffer, WarmUpScene);
     Texture::MakeRoomForAWarmScene();
 }
