@@ -4,6 +4,7 @@
 #include "engine/base/Files.h"
 #include "engine/render/gl/Image.h"
 
+#include <array>
 #include <filesystem>
 #include <map>
 
@@ -17,6 +18,27 @@ protected:
     RenderAssets() { Resources::SetFolder(folder.Path()); }
 
     void Put(const std::string& file, std::string_view bytes) { Files::Write(folder.Path() + "/" + file, bytes); }
+
+    /// Small pictures of these names, put and loaded.
+    template <std::size_t Count>
+    std::array<Shared<Texture>, Count> PutPictures(const std::array<std::string, Count>& names)
+    {
+        std::array<Shared<Texture>, Count> pictures;
+        for (std::size_t index = 0; index < Count; ++index) {
+            Put(names[index] + ".png", Pixels::Filled({4, 4}, Color::Blue).EncodePng());
+            pictures[index] = Resources::Load<Texture>(names[index]);
+        }
+        return pictures;
+    }
+
+    /// How many files drawing these reads: one for each that the device had let go.
+    static int FilesReadToDraw(std::initializer_list<Shared<Texture>> textures)
+    {
+        const int read = Resources::FilesRead();
+        for (const Shared<Texture>& texture : textures)
+            texture->Bind(0);
+        return Resources::FilesRead() - read;
+    }
 
     template <class T>
     static std::string BytesOf(std::initializer_list<T> values)
@@ -194,10 +216,7 @@ TEST_F(RenderAssets, APictureWithMipmapsMakesRoomForThemToo)
 
 TEST_F(RenderAssets, AWarmedSceneLetsGoPastTheBudgetOfWhatNeitherItNorTheFrameBeforeDrew)
 {
-    for (const char* name : {"Behind.png", "Shown.png", "Own.png"})
-        Put(name, Pixels::Filled({4, 4}, Color::Blue).EncodePng());
-    const auto behind = Resources::Load<Texture>("Behind"), shown = Resources::Load<Texture>("Shown"),
-               own = Resources::Load<Texture>("Own");
+    const auto [behind, shown, own] = PutPictures<3>({"Behind", "Shown", "Own"});
     Open();
     const std::size_t budget = Texture::DeviceBudget();
     const auto warmUp = [&](std::size_t within) {
@@ -210,10 +229,7 @@ TEST_F(RenderAssets, AWarmedSceneLetsGoPastTheBudgetOfWhatNeitherItNorTheFrameBe
         Texture::SetDeviceBudget(within);
         Graphics::WarmUp();
         Texture::SetDeviceBudget(budget);
-        const int read = Resources::FilesRead();
-        for (const auto& texture : {shown, own, behind})
-            texture->Bind(0);
-        return Resources::FilesRead() - read;
+        return FilesReadToDraw({shown, own, behind});
     };
 
     EXPECT_EQ(warmUp(0), 1);
@@ -222,10 +238,7 @@ TEST_F(RenderAssets, AWarmedSceneLetsGoPastTheBudgetOfWhatNeitherItNorTheFrameBe
 
 TEST_F(RenderAssets, AWarmUpFirstLetsGoPastTheBudgetOfWhatTheScreensBeforeTheSceneLeftAndNoLongerDraw)
 {
-    for (const char* name : {"Left.png", "Shown.png", "Own.png"})
-        Put(name, Pixels::Filled({4, 4}, Color::Blue).EncodePng());
-    const auto left = Resources::Load<Texture>("Left"), shown = Resources::Load<Texture>("Shown"),
-               own = Resources::Load<Texture>("Own");
+    const auto [left, shown, own] = PutPictures<3>({"Left", "Shown", "Own"});
     Open();
     left->Bind(0);
     shown->Bind(0);
@@ -248,20 +261,15 @@ TEST_F(RenderAssets, AWarmUpFirstLetsGoPastTheBudgetOfWhatTheScreensBeforeTheSce
     Texture::SetDeviceBudget(0);
     Texture::MakeRoomForAWarmUp();
     Texture::SetDeviceBudget(budget);
-    const auto filesReadToDraw = [](const Shared<Texture>& texture) {
-        const int read = Resources::FilesRead();
-        texture->Bind(0);
-        return Resources::FilesRead() - read;
-    };
-    EXPECT_EQ(filesReadToDraw(shown), 0);
-    EXPECT_EQ(filesReadToDraw(own), 0);
-    EXPECT_EQ(filesReadToDraw(left), 1);
+    EXPECT_EQ(FilesReadToDraw({shown}), 0);
+    EXPECT_EQ(FilesReadToDraw({own}), 0);
+    EXPECT_EQ(FilesReadToDraw({left}), 1);
 
     // Within the budget, nothing goes.
     for (int frame = 0; frame < 3; ++frame)
         Time::BeginFrame();
     Texture::MakeRoomForAWarmUp();
-    EXPECT_EQ(filesReadToDraw(left), 0);
+    EXPECT_EQ(FilesReadToDraw({left}), 0);
 }
 
 TEST_F(RenderAssets, PooledBuffersThatNobodyHoldsGoAsASceneLoads)
