@@ -150,6 +150,9 @@ TEST(RacerPictures, AnOpaqueOneIsTakenAgainUnderANewContext)
 
     Driver driver{{.hasGraphics = true}};
     EXPECT_EQ(GarageRacerImager::GetImageOpaque(180, {}, 100, 70), picture);
+    // Taken again once drawn, after that frame.
+    picture->texture->Bind(0);
+    driver.Step();
     const auto [opaque, green] = OpaqueAndGreen(picture->texture->Read());
     EXPECT_EQ(opaque, 1);
     EXPECT_GT(green, 0.1);
@@ -202,6 +205,7 @@ TEST(RacerPictures, AnOpaqueOneThatTheDeviceForgotIsReadAgainWhenDrawnOrTakenAga
     Driver driver{{.hasGraphics = true}};
     RacerCustomData look = RacerFactory::Racer::GetConfig(180)->DefaultRacerCustom();
     look.SetBodyColor(610);
+    GarageRacerImager::RemoveImageOpaque(180);
     const Shared<Sprite> picture = GarageRacerImager::GetImageOpaque(180, look, 100, 70);
     const auto& texture = dynamic_cast<const RenderTexture&>(*picture->texture);
     const std::size_t budget = Texture::DeviceBudget();
@@ -235,6 +239,7 @@ TEST(RacerPictures, AnOpaqueOneIsOpaqueEvenWhereNothingWasDrawn)
 {
     Driver driver{{.hasGraphics = true}};
     Resources::LoadTemplate("Templates/RacerImager_opaque")->Find("Backdrop")->SetActive(false);
+    GarageRacerImager::RemoveImageOpaque(180);
     const Pixels pixels =
         GarageRacerImager::GetImageOpaque(180, RacerFactory::Racer::GetConfig(180)->DefaultRacerCustom(), 100, 70)
             ->texture->Read();

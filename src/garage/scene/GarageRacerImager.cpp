@@ -129,16 +129,11 @@ Shared<Sprite> GarageRacerImager::GetImageOpaque(int racerId, const RacerCustomD
 Shared<Sprite> GarageRacerImager::GetImageOpaque(int racerId, const RacerCustomData& custom, Vec2i size,
                                                  Development development)
 {
+    // One that the device forgot is filled again where it is drawn: a list asks for all of its pictures, and shows
+    // only some.
     for (const CacheInfo& entry : cache.entries)
-        if (entry.tag == OpaqueTag && entry.racerId == racerId && entry.size == size) {
-            if (Graphics::IsOpen() && !entry.picture->IsOnDevice())
-                Fill({.racerId = racerId,
-                      .custom = entry.custom,
-                      .size = size,
-                      .picture = entry.picture,
-                      .development = development});
+        if (entry.tag == OpaqueTag && entry.racerId == racerId && entry.size == size)
             return entry.sprite;
-        }
     const Shared<RenderTexture> picture = RenderTexture::CreateOpaque(size);
     Fill({.racerId = racerId, .custom = custom, .size = size, .picture = picture, .development = development});
     picture->MayForget([racerId, custom, size, weak = std::weak_ptr{picture}] {

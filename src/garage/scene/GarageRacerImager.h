@@ -14,8 +14,8 @@ class RacerPresenter;
 ///
 /// Every picture stays on the graphics device, where it was developed, and has no copy in memory. An opaque one is also
 /// kept in the cache folder (see RacerPictureFiles), which a later launch reads instead of taking it again; the device
-/// may forget it while nothing draws it, and it is read again from its file when next drawn or asked for, or taken
-/// again should the file be gone. A transparent one holds its colour as the interface blends it, not premultiplied, so
+/// may forget it while nothing draws it, and it is read again from its file when next drawn, or taken again after that
+/// frame should the file be gone. A transparent one holds its colour as the interface blends it, not premultiplied, so
 /// it is for drawing and not for reading back.
 class GarageRacerImager final : public Component {
 public:

@@ -1,8 +1,10 @@
 #include "data/config/PlayerJourney.h"
 #include "engine/base/Files.h"
+#include "engine/canvas/Image.h"
 #include "engine/device/Folders.h"
 #include "engine/device/Screen.h"
 #include "engine/render/Pixels.h"
+#include "engine/render/Texture.h"
 #include "garage/boxes/State_LoadingBox.h"
 #include "garage/custom/State_Custome.h"
 #include "garage/drivers/State_Drivers.h"
@@ -14,6 +16,7 @@
 #include "menus/home/State_Home.h"
 
 #include <filesystem>
+#include <map>
 #include <thread>
 
 namespace {
@@ -164,6 +167,52 @@ TEST_F(Showroom, LeadsToTheDriversAndToSpareCardsWhenThereAreAny)
     game.Open<State_SelectRacer>();
     TapAndSettle("State_SelectRacer/Inventory");
     EXPECT_TRUE(GameDriver::Showing<Popup_Inventory>());
+}
+
+TEST(GalleryPictures, OnlyThoseInViewAreReadAgainOnceTheDeviceForgotThem)
+{
+    GameDriver game{{.driver = {.hasGraphics = true, .size = {640, 360}}}};
+    for (const Ref<RacerConfig>& config : RacerFactory::Racer::All()) {
+        Profile::Racers::AddCards(config->Id(), config->CardCount());
+        Profile::Racers::Unlock(config->Id());
+    }
+    // Each car's photograph in the gallery, shown.
+    const auto openGallery = [&] {
+        game.Open<State_SelectRacer>();
+        game.Screenshot();
+        std::map<int, const Image*> photos;
+        for (SceneObject* photo : game.FindAll("Racer/Window/Photo"))
+            photos[photo->GetComponentInParent<UiSelectRacerItem>()->config->Id()] = photo->GetComponent<Image>();
+        return photos;
+    };
+    const auto pictureOf = [](const Image& photo) -> const RenderTexture& {
+        return dynamic_cast<const RenderTexture&>(*photo.sprite->texture);
+    };
+    std::map<int, std::vector<std::uint8_t>> shown;
+    for (const auto& [id, photo] : openGallery())
+        shown[id] = pictureOf(*photo).Read().rgba;
+    ASSERT_EQ(shown.size(), RacerFactory::Racer::All().size());
+
+    // Long undrawn, and past a budget of nothing, every picture goes while the player is elsewhere.
+    game.Open<State_Home>();
+    game.Step(601);
+    const std::size_t budget = Texture::DeviceBudget();
+    Texture::SetDeviceBudget(0);
+    Texture::Create(Pixels::Filled({1, 1}, Color::White))->Bind(0);
+    Texture::SetDeviceBudget(budget);
+
+    const Rect window{{}, Vec2{Screen::Size()}};
+    std::size_t inView = 0;
+    for (const auto& [id, photo] : openGallery()) {
+        const bool isInView = photo->Owner().AsRect()->ScreenRect().Overlaps(window);
+        inView += isInView;
+        EXPECT_EQ(pictureOf(*photo).IsOnDevice(), isInView) << id;
+        if (isInView)
+            EXPECT_EQ(pictureOf(*photo).Read().rgba, shown[id]) << id;
+    }
+    EXPECT_GT(inView, 0);
+    EXPECT_LT(inView, shown.size() / 2);
+    EXPECT_THAT(game.TakeErrors(), testing::IsEmpty());
 }
 
 TEST(GarageScreenshot, SharesThePictureAtThreeTimesTheSize)
