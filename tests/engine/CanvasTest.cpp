@@ -2,6 +2,7 @@
 
 #include "driver/Driver.h"
 #include "engine/assets/Resources.h"
+#include "engine/assets/SceneLoader.h"
 #include "engine/base/Files.h"
 #include "engine/canvas/Button.h"
 #include "engine/canvas/Image.h"
@@ -416,13 +417,61 @@ TEST_F(CanvasTest, APictureSeenSmallIsDrawnFromTheAtlasAndKeepsItsReductionWhenT
         const Rect uv = Atlas::Get().Picture(source, 0.25f).uv;
         const Pixels atlas = Atlas::Get().GetTexture()->Read();
         const auto at = [&](float x) {
-            return atlas.At(Vec2i{glm::mix(uv.min, uv.max, Vec2{x, 0.5f}) * float{Atlas::Side}});
+            return atlas.At(Vec2i{glm::mix(uv.min, uv.max, Vec2{x, 0.5f}) * Vec2{atlas.size}});
         };
         return std::pair{at(0.25f), at(0.75f)};
     };
     EXPECT_EQ(colours(), std::pair(Color::Red, Color::Blue));
     Atlas::Get().Clear();
     EXPECT_EQ(colours(), std::pair(Color::Red, Color::Blue));
+}
+
+TEST_F(CanvasTest, TheAtlasPacksPicturesOfEverySizeCloselyGrowsWhenFullAndStartsOverAsASceneLoads)
+{
+    Atlas& atlas = Atlas::Get();
+    atlas.StartOver();
+    const Shared<Texture> texture = atlas.GetTexture();
+    ASSERT_EQ(texture->Size(), Vec2i(Atlas::Side, Atlas::FewestRows));
+    // Pictures of many heights, each one colour, whose area is two thirds of the atlas.
+    std::vector<Shared<Texture>> sources;
+    std::vector<Rect> placed;
+    std::uint32_t seed = 7;
+    const auto next = [&](int low, int high) {
+        seed = seed * 1664525 + 1013904223;
+        return low + static_cast<int>(seed >> 8) % (high - low + 1);
+    };
+    for (double area = 0; area < 2.0 / 3 * Atlas::Side * Atlas::FewestRows;) {
+        const Vec2i size{next(8, 254), next(8, 254)};
+        const Color colour{next(0, 255) / 255.0f, next(0, 255) / 255.0f, 1, 1};
+        sources.push_back(Texture::Create(Pixels::Filled(size, colour)));
+        const Atlas::Entry& entry = atlas.Picture(*sources.back(), 1);
+        ASSERT_FALSE(atlas.HasOverflowed()) << sources.size() << " pictures, " << area << " pixels";
+        placed.push_back(entry.uv);
+        area += (size.x + 2) * (size.y + 2);
+    }
+    const Pixels pixels = texture->Read();
+    for (std::size_t one = 0; one < placed.size(); ++one) {
+        const Rect inPixels{placed[one].min * Vec2{pixels.size}, placed[one].max * Vec2{pixels.size}};
+        EXPECT_EQ(inPixels.Size(), Vec2{sources[one]->Size()}) << one;
+        // Each reads as its own colour from corner to corner.
+        for (const Vec2& corner : {inPixels.min, inPixels.max - 1.0f, Vec2{inPixels.min.x, inPixels.max.y - 1}})
+            ASSERT_EQ(pixels.At(Vec2i{corner}), sources[one]->Read().At({})) << one;
+    }
+
+    // Full, it grows once it is cleared, and the same texture then has twice the rows.
+    while (!atlas.HasOverflowed()) {
+        sources.push_back(Texture::Create(Pixels::Filled({250, 250}, Color::Red)));
+        atlas.Picture(*sources.back(), 1);
+    }
+    atlas.Clear();
+    EXPECT_EQ(atlas.GetTexture(), texture);
+    EXPECT_EQ(texture->Size(), Vec2i(Atlas::Side, 2 * Atlas::FewestRows));
+    EXPECT_EQ(atlas.WhiteUv(), Vec2(2) / Vec2{texture->Size()});
+    EXPECT_EQ(texture->Read().At(Vec2i{atlas.WhiteUv() * Vec2{texture->Size()}}), Color::White);
+    const std::uint64_t clearings = atlas.Clearings();
+    Scene::OnLoading()();
+    EXPECT_EQ(texture->Size(), Vec2i(Atlas::Side, Atlas::FewestRows));
+    EXPECT_EQ(atlas.Clearings(), clearings + 1);
 }
 
 TEST_F(CanvasTest, TextStaysWholeAndInOneBatchWhenTheAtlasFillsUp)

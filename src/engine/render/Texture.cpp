@@ -120,6 +120,19 @@ void Texture::Write(Vec2i corner, const Pixels& pixels)
         image.Write(corner, pixels.size, pixels.rgba.data());
 }
 
+void Texture::Replace(Pixels pixels)
+{
+    Forget();
+    size = pixels.size;
+    decoded = std::move(pixels);
+    encoded = {};
+    file = {};
+    if (!remake)
+        forgettable.erase(this);
+    if (isCutOut)
+        decoded.BleedEdges();
+}
+
 Pixels Texture::Read() const
 {
     if (!decoded.rgba.empty())

@@ -38,6 +38,8 @@ public:
     bool IsOpaque() const { return isOpaque; }
     /// Overwrites a part, as an atlas does.
     void Write(Vec2i corner, const Pixels& pixels);
+    /// Starts over with these pixels, which may be of another size; what the device held goes.
+    void Replace(Pixels pixels);
     /// Once on the device, the pixels are kept there alone, which suits a large texture that is written often. Closing
     /// the context then loses them, which HasLostPixels tells, and Read no longer sees them; the next upload starts
     /// transparent.

@@ -1,12 +1,13 @@
 #include "engine/canvas/drawing/Atlas.h"
 
+#include "engine/assets/SceneLoader.h"
+
 inline namespace Engine {
 namespace {
 
 constexpr int LargestSprite = 256;
 /// A larger source is not decoded for the atlas, even when it is seen small: it goes to the device as it is.
 constexpr int LargestSource = 512;
-constexpr int ShelfStep = 8;
 /// A sprite is kept at this many sizes for each halving, so that one whose size is animated does not fill the atlas.
 constexpr float SizesPerHalving = 4;
 
@@ -138,6 +139,12 @@ std::uint64_t VariantOf(const Font::Pen& pen)
     return variant;
 }
 
+/// A new scene's interface has little in common with the last one's, and a race's would not fit beside home's.
+[[maybe_unused]] const bool startsOverAsScenesLoad = [] {
+    Scene::OnLoading().Add([] { Atlas::Get().StartOver(); });
+    return true;
+}();
+
 } // namespace
 
 std::size_t Atlas::KeyHash::operator()(const Key& key) const
@@ -146,7 +153,7 @@ std::size_t Atlas::KeyHash::operator()(const Key& key) const
     return key.variant ^ (std::uint64_t{key.asset.slot} << 32 | key.index) * Mixer;
 }
 
-Atlas::Atlas() : texture{Texture::Create(Pixels::Filled(Vec2i{Side}, Color::Clear))}
+Atlas::Atlas() : texture{Texture::Create(Pixels::Filled({Side, FewestRows}, Color::Clear))}
 {
     texture->SetSampling(Texture::Filter::Bilinear, Texture::Wrap::Clamp);
     texture->KeepOnlyOnDevice();
@@ -204,28 +211,61 @@ Pixels Atlas::Reduce(const Texture& source, const Key& key)
 
 void Atlas::Clear()
 {
+    if (hasOverflowed && texture->Size().y < Side)
+        SetRows(2 * texture->Size().y);
     std::erase_if(reductions, [](const auto& kept) { return !kept.second.isDrawn; });
     for (auto& [key, kept] : reductions)
         kept.isDrawn = false;
     entries.clear();
-    shelves.clear();
+    skyline = {{0, 0}};
     hasOverflowed = false;
     ++clearings;
     Store(Pixels::Filled(Vec2i{4}, Color::White));
 }
 
+void Atlas::StartOver()
+{
+    if (texture->Size().y > FewestRows)
+        SetRows(FewestRows);
+    hasOverflowed = false;
+    Clear();
+}
+
+void Atlas::SetRows(int rows)
+{
+    // The same texture, which whatever holds on to it then draws from.
+    texture->Replace(Pixels::Filled({Side, rows}, Color::Clear));
+}
+
 std::optional<Vec2i> Atlas::Allocate(Vec2i size)
 {
-    const int height = (size.y + ShelfStep - 1) / ShelfStep * ShelfStep;
-    for (Shelf& shelf : shelves)
-        if (shelf.height == height && shelf.next.x + size.x <= Side)
-            return std::exchange(shelf.next, shelf.next + Vec2i{size.x, 0});
-
-    const int bottom = shelves.empty() ? 0 : shelves.back().next.y + shelves.back().height;
-    if (bottom + height > Side || size.x > Side)
+    const int rows = texture->Size().y;
+    std::optional<Vec2i> best;
+    std::size_t bestFirst = 0;
+    for (std::size_t first = 0; first < skyline.size() && skyline[first].x + size.x <= Side; ++first) {
+        int top = 0;
+        for (std::size_t under = first; under < skyline.size() && skyline[under].x < skyline[first].x + size.x; ++under)
+            top = std::max(top, skyline[under].top);
+        if (top + size.y <= rows && (!best || top < best->y)) {
+            best = Vec2i{skyline[first].x, top};
+            bestFirst = first;
+        }
+    }
+    if (!best)
         return std::nullopt;
-    shelves.push_back({{size.x, bottom}, height});
-    return Vec2i{0, bottom};
+    // The steps that it covers become one at its top, and the last of them goes on past it, as high as before.
+    const int right = best->x + size.x;
+    std::size_t past = bestFirst;
+    while (past < skyline.size() && skyline[past].x < right)
+        ++past;
+    const Step rest{right, skyline[past - 1].top};
+    const bool isRestLeft = right < (past < skyline.size() ? skyline[past].x : Side);
+    const auto begin = skyline.begin() + static_cast<std::ptrdiff_t>(bestFirst);
+    skyline.erase(begin + 1, skyline.begin() + static_cast<std::ptrdiff_t>(past));
+    begin->top = best->y + size.y;
+    if (isRestLeft)
+        skyline.insert(begin + 1, rest);
+    return best;
 }
 
 Atlas::Entry Atlas::Store(const Pixels& picture, Vec2i corner)
@@ -235,8 +275,8 @@ Atlas::Entry Atlas::Store(const Pixels& picture, Vec2i corner)
     if (!place)
         return {};
     texture->Write(*place, picture);
-    return {{corner, corner + picture.size - 2},
-            {Vec2{*place + 1} / float{Side}, Vec2{*place + picture.size - 1} / float{Side}}};
+    const Vec2 side = texture->Size();
+    return {{corner, corner + picture.size - 2}, {Vec2{*place + 1} / side, Vec2{*place + picture.size - 1} / side}};
 }
 
 } // namespace Engine

@@ -40,6 +40,7 @@ void CanvasMesh::Clear()
     batchCount = 0;
     hidesWindow = false;
     hidings.clear();
+    whiteUv = Atlas::Get().WhiteUv();
 }
 
 bool CanvasMesh::BeginGraphic(const Mat4& localToWindow, const Context& newContext)
@@ -143,7 +144,7 @@ std::uint32_t CanvasMesh::AddVertex(const CanvasVertex& vertex)
 {
     const Vertex placed{{ToWindow(vertex.position), 0},
                         {},
-                        isPlain ? Atlas::WhiteUv : vertex.uv,
+                        isPlain ? whiteUv : vertex.uv,
                         (context.isGrey ? Greyed(vertex.color) : vertex.color) * context.tint};
     unsigned removal = 0;
     for (std::size_t index = 0; index < cutCount; ++index)

@@ -243,6 +243,8 @@ private:
     /// For each vertex of the current batch, a bit for each cut that removes it.
     std::vector<std::uint8_t> removals;
     bool isPlain = true;
+    /// The atlas's, as it was when the mesh was cleared.
+    Vec2 whiteUv;
 
     Context context;
     Vec2 origin;
