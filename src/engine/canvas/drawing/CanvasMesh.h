@@ -244,7 +244,7 @@ private:
     std::vector<std::uint8_t> removals;
     bool isPlain = true;
     /// The atlas's, as it was when the mesh was cleared.
-    Vec2 whiteUv;
+    Vec2 whiteUv{};
 
     Context context;
     Vec2 origin;
