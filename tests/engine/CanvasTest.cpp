@@ -454,7 +454,8 @@ TEST_F(CanvasTest, TheAtlasPacksPicturesOfEverySizeCloselyGrowsWhenFullAndStarts
         const Rect inPixels{placed[one].min * Vec2{pixels.size}, placed[one].max * Vec2{pixels.size}};
         EXPECT_EQ(inPixels.Size(), Vec2{sources[one]->Size()}) << one;
         // Each reads as its own colour from corner to corner.
-        for (const Vec2& corner : {inPixels.min, inPixels.max - 1.0f, Vec2{inPixels.min.x, inPixels.max.y - 1}})
+        for (const Vec2& corner : {inPixels.min, inPixels.max - 1.0f, Vec2{inPixels.min.x, inPixels.max.y - 1},
+                                   Vec2{inPixels.max.x - 1, inPixels.min.y}})
             ASSERT_EQ(pixels.At(Vec2i{corner}), sources[one]->Read().At({})) << one;
     }
 
@@ -472,6 +473,11 @@ TEST_F(CanvasTest, TheAtlasPacksPicturesOfEverySizeCloselyGrowsWhenFullAndStarts
     Scene::OnLoading()();
     EXPECT_EQ(texture->Size(), Vec2i(Atlas::Side, Atlas::FewestRows));
     EXPECT_EQ(atlas.Clearings(), clearings + 1);
+    // What is plain white is drawn from the patch where it now is.
+    Show(" [{name: Box, size: [40, 40], Image: {}}]");
+    for (const CanvasMesh::Batch& batch : painter.Build())
+        for (const std::uint32_t index : batch.indices)
+            ASSERT_EQ(batch.PackedAt(index).uv, atlas.WhiteUv());
 }
 
 TEST_F(CanvasTest, TextStaysWholeAndInOneBatchWhenTheAtlasFillsUp)

@@ -127,6 +127,9 @@ void Texture::Replace(Pixels pixels)
     decoded = std::move(pixels);
     encoded = {};
     file = {};
+    isOpaque = false;
+    // What it held is not made again over these.
+    wasOnDevice = false;
     if (!remake)
         forgettable.erase(this);
     if (isCutOut)
@@ -251,6 +254,8 @@ Gl::Image& Texture::OnDevice() const
     MarkUsed();
     onDeviceSince = Time::FrameCount();
     Upload();
+    if (isOnlyOnDevice)
+        decoded = {};
     if (!file.empty()) {
         std::string{}.swap(encoded);
         if (decoded.rgba.empty() && typeid(*this) == typeid(Texture))

@@ -103,7 +103,8 @@ private:
     /// The content is one of these two. It stays, so that it can be read back and uploaded again; but the file of a
     /// loaded texture is let go once the device has its pixels, and read again should they be needed.
     mutable std::string encoded;
-    Pixels decoded;
+    /// Let go once on the device, for one that keeps its pixels there alone.
+    mutable Pixels decoded;
     std::string file;
     bool isCutOut = false;
     bool isOpaque = false;

@@ -434,6 +434,8 @@ TEST_F(Shaders, KeepPixelsOnTheDeviceAloneWhenAskedAndTellWhenTheyAreLost)
     texture->Write({1, 0}, Pixels::Filled({1, 1}, Color::Blue));
     Open();
     EXPECT_THAT(See({0.25f, -0.25f}), Looks(Color::Blue));
+    // Drawn once, it is held by the device alone.
+    EXPECT_EQ(texture->Read().rgba, Pixels::Filled({2, 2}, Color::Clear).rgba);
     texture->Write({1, 1}, Pixels::Filled({1, 1}, Color::Green));
     EXPECT_THAT(See({0.25f, 0.25f}), Looks(Color::Green));
     EXPECT_THAT(See({-0.25f, 0.25f}), Looks(Color::Red));
