@@ -5,6 +5,7 @@
 #include "engine/device/Screen.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Graphics.h"
+#include "engine/render/gl/Handle.h"
 #include "garage/scene/GarageCamera.h"
 #include "garage/scene/GarageRacer.h"
 #include "garage/scene/GarageRacerImager.h"
@@ -223,7 +224,10 @@ TEST(RacerPictures, AnOpaqueOneThatTheDeviceForgotIsReadAgainWhenDrawnOrTakenAga
 
     const std::vector<std::uint8_t> taken = texture.Read().rgba;
     forget();
+    // Written whole from its file, it needs no frame buffer, nor the software renderer's wait for one.
+    const int framebuffers = Gl::Handle::Count(Gl::Handle::Kind::Framebuffer);
     texture.Bind(0);
+    EXPECT_EQ(Gl::Handle::Count(Gl::Handle::Kind::Framebuffer), framebuffers);
     // Exactly as it was taken, to the bit.
     EXPECT_EQ(texture.Read().rgba, taken);
 

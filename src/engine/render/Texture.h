@@ -56,7 +56,9 @@ public:
 
     /// Lets the device forget the pixels, and says how to make them again: called whenever the texture is back on the
     /// device, blank, after it was forgotten or its context closed, `remake` fills it (at once or over the next
-    /// frames). A texture loaded from a file may be forgotten without this, as it reads its file again.
+    /// frames). A render texture comes back as the device gives it, with no frame buffer, so its remake writes it
+    /// whole at once, or draws into it later. A texture loaded from a file may be forgotten without this, as it reads
+    /// its file again.
     void MayForget(std::function<void()> remake);
     /// The share of the device that textures may take. Past it, each new one first makes room by letting go of the
     /// ones that may be forgotten and have not been used for a while, the longest unused first.
@@ -83,6 +85,8 @@ protected:
     bool ReadFile(const std::string& path);
     Gl::Image& OnDevice() const;
     virtual void Upload() const;
+    /// During an upload: whether it is back on the device for the remake that it was given to fill.
+    bool IsRemadeOnUpload() const { return remake && wasOnDevice; }
     /// What the device holds of it goes.
     virtual void Forget() const { image = {}; }
     void MarkUsed() const;

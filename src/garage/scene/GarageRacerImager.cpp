@@ -139,11 +139,15 @@ Shared<Sprite> GarageRacerImager::GetImageOpaque(int racerId, const RacerCustomD
     picture->MayForget([racerId, custom, size, weak = std::weak_ptr{picture}] {
         if (cache.isFilling)
             return;
-        if (const auto kept = RacerPictureFiles::Read(racerId, custom, size))
-            weak.lock()->WritePacked(*kept);
-        else
-            // Drawn while the device had forgotten it: taken after that frame's drawing, not in the middle of it.
-            Tasks::Start(TakeLater(racerId, custom, size, weak));
+        const Shared<RenderTexture> kept = weak.lock();
+        if (const auto read = RacerPictureFiles::Read(racerId, custom, size)) {
+            kept->WritePacked(*read);
+            return;
+        }
+        // Drawn while the device had forgotten it: black for that frame, and taken after its drawing, not in the middle
+        // of it.
+        kept->WritePacked(RacerPictureFiles::Packed(static_cast<std::size_t>(size.x) * size.y));
+        Tasks::Start(TakeLater(racerId, custom, size, weak));
     });
     cache.entries.push_back({OpaqueTag, racerId, size, Sprite::Create(picture), picture, custom});
     return cache.entries.back().sprite;
