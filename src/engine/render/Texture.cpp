@@ -105,13 +105,8 @@ void Texture::Write(Vec2i corner, const Pixels& pixels)
         image.Write(corner, pixels.size, pixels.rgba.data());
         return;
     }
-    if (decoded.rgba.empty()) {
-        decoded = Texture::Read();
-        encoded = {};
-        file = {};
-        if (!remake)
-            forgettable.erase(this);
-    }
+    if (decoded.rgba.empty())
+        Hold(Texture::Read());
     decoded.Paste(corner, pixels);
     // An opaque picture went to the device without its alpha.
     if (std::exchange(isOpaque, false))
@@ -124,16 +119,21 @@ void Texture::Replace(Pixels pixels)
 {
     Forget();
     size = pixels.size;
-    decoded = std::move(pixels);
-    encoded = {};
-    file = {};
+    Hold(std::move(pixels));
     isOpaque = false;
     // What it held is not made again over these.
     wasOnDevice = false;
-    if (!remake)
-        forgettable.erase(this);
     if (isCutOut)
         decoded.BleedEdges();
+}
+
+void Texture::Hold(Pixels pixels)
+{
+    decoded = std::move(pixels);
+    encoded = {};
+    file = {};
+    if (!remake)
+        forgettable.erase(this);
 }
 
 Pixels Texture::Read() const

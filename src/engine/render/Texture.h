@@ -121,6 +121,8 @@ private:
     /// Whether an upload is making it again rather than for the first time.
     mutable bool wasOnDevice = false;
 
+    /// Keeps these pixels in memory as its content, in place of its file.
+    void Hold(Pixels pixels);
     static void MakeRoom(std::size_t bytes);
     /// Forgets what may be forgotten and was last used before the one frame, and on the device before the other.
     static void MakeRoom(std::size_t bytes, int idleBefore, int onDeviceBefore = std::numeric_limits<int>::max());
