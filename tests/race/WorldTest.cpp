@@ -198,6 +198,29 @@ TEST_F(WorldTest, ThePictureFadesInAndThenBlursOnlyWithNitro)
     EXPECT_FALSE(effect.HasWork());
 }
 
+TEST(PostProcessingTest, WhatOnlyTheFinishedPictureReadsMakesNoOtherProgramOfTheBlur)
+{
+    Driver driver{{.hasGraphics = true, .size = {320, 180}}};
+    GameMap::LoadMapAsync(1, Sky::Day, {});
+    driver.Wait(6);
+    driver.frameSeconds = 0;
+    MobilePostProcessing& original = *Scene::FindFirst<MobilePostProcessing>();
+    MobilePostProcessing& effect = original.Owner().AddComponent<MobilePostProcessing>();
+    effect.material = original.material;
+    // As nitro blurs: a step and a double step, and the finished picture.
+    effect.Blur = true, effect.BlurAmount = 0.6f;
+    driver.Screenshot();
+
+    for (const auto change : {+[](MobilePostProcessing& on) { on.ChromaticAberration = true, on.Offset = 0.3f; },
+                              +[](MobilePostProcessing& on) { on.ImageFiltering = true, on.Saturation = -1; }}) {
+        const int compiled = Shader::VariantsCompiled();
+        change(effect);
+        driver.Screenshot();
+        EXPECT_EQ(Shader::VariantsCompiled(), compiled + 1);
+    }
+    EXPECT_EQ(driver.TakeErrors(), std::vector<std::string>{});
+}
+
 TEST(RoadBoundTest, OnlyThePlayerIsWarnedAndOnlyAtTheNearerEdge)
 {
     RaceDriver driver;

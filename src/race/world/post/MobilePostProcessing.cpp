@@ -4,6 +4,8 @@
 #include "engine/render/Graphics.h"
 #include "engine/scene/Time.h"
 
+#include <vector>
+
 HALVIK_REGISTER(MobilePostProcessing)
 
 namespace {
@@ -34,6 +36,19 @@ const ShaderNames& Names()
 {
     static const ShaderNames names;
     return names;
+}
+
+/// Draws the blur's steps with no keyword on but the blur's own, the only one that they read: those of the finished
+/// picture, left on, would each make them programs of their own that draw the same.
+template <class Steps>
+void WithStepKeywords(Material& material, Steps steps)
+{
+    const std::vector<ShaderName> finishing{material.Keywords().begin(), material.Keywords().end()};
+    for (const ShaderName& keyword : finishing)
+        material.SetKeyword(keyword, keyword == Names().blur);
+    steps();
+    for (const ShaderName& keyword : finishing)
+        material.SetKeyword(keyword, true);
 }
 
 /// Mostly near 0, with sudden peaks where four unrelated waves meet.
@@ -76,8 +91,10 @@ void MobilePostProcessing::WarmUp()
             material->SetKeyword(Names().distortion, distorts);
             Graphics::WarmUp(*material, FinalPass);
             if (blurs) {
-                Graphics::WarmUp(*material, BlurPass);
-                Graphics::WarmUp(*material, DoubleBlurPass);
+                WithStepKeywords(*material, [&] {
+                    Graphics::WarmUp(*material, BlurPass);
+                    Graphics::WarmUp(*material, DoubleBlurPass);
+                });
             }
         }
     }
@@ -101,18 +118,20 @@ Shared<Texture> MobilePostProcessing::BlurredCopy(const Shared<RenderTexture>& s
         Graphics::Blit(image, next, material.get(), pass);
         image = std::move(next);
     };
-    for (const BlurStep& planned : BlurPlans[numberOfPasses - 1]) {
-        if (planned.divisor == 0)
-            break;
-        if (planned.isDouble && Blur) {
-            step(planned.divisor, DoubleBlurPass);
-        } else {
-            // The bloom's diffusion takes each step alone.
-            step(planned.divisor, BlurPass);
-            if (planned.isDouble)
-                step(planned.divisor / 2, BlurPass);
+    WithStepKeywords(*material, [&] {
+        for (const BlurStep& planned : BlurPlans[numberOfPasses - 1]) {
+            if (planned.divisor == 0)
+                break;
+            if (planned.isDouble && Blur) {
+                step(planned.divisor, DoubleBlurPass);
+            } else {
+                // The bloom's diffusion takes each step alone.
+                step(planned.divisor, BlurPass);
+                if (planned.isDouble)
+                    step(planned.divisor / 2, BlurPass);
+            }
         }
-    }
+    });
     return image;
 }
 
