@@ -198,29 +198,6 @@ TEST_F(WorldTest, ThePictureFadesInAndThenBlursOnlyWithNitro)
     EXPECT_FALSE(effect.HasWork());
 }
 
-TEST(PostProcessingTest, WhatOnlyTheFinishedPictureReadsMakesNoOtherProgramOfTheBlur)
-{
-    Driver driver{{.hasGraphics = true, .size = {320, 180}}};
-    GameMap::LoadMapAsync(1, Sky::Day, {});
-    driver.Wait(6);
-    driver.frameSeconds = 0;
-    MobilePostProcessing& original = *Scene::FindFirst<MobilePostProcessing>();
-    MobilePostProcessing& effect = original.Owner().AddComponent<MobilePostProcessing>();
-    effect.material = original.material;
-    // As nitro blurs: a step and a double step, and the finished picture.
-    effect.Blur = true, effect.BlurAmount = 0.6f;
-    driver.Screenshot();
-
-    for (const auto change : {+[](MobilePostProcessing& on) { on.ChromaticAberration = true, on.Offset = 0.3f; },
-                              +[](MobilePostProcessing& on) { on.ImageFiltering = true, on.Saturation = -1; }}) {
-        const int compiled = Shader::VariantsCompiled();
-        change(effect);
-        driver.Screenshot();
-        EXPECT_EQ(Shader::VariantsCompiled(), compiled + 1);
-    }
-    EXPECT_EQ(driver.TakeErrors(), std::vector<std::string>{});
-}
-
 TEST(RoadBoundTest, OnlyThePlayerIsWarnedAndOnlyAtTheNearerEdge)
 {
     RaceDriver driver;
@@ -242,19 +219,37 @@ TEST(RoadBoundTest, OnlyThePlayerIsWarnedAndOnlyAtTheNearerEdge)
     EXPECT_EQ(stripes.LocalPosition().x, -8);
 }
 
-TEST(PostProcessingTest, EveryEffectChangesThePictureAndNoneLeavesItAlone)
-{
-    Driver driver{{.hasGraphics = true, .size = {320, 180}}};
-    GameMap::LoadMapAsync(1, Sky::Day, {});
-    driver.Wait(6);
-    driver.frameSeconds = 0;
-    MobilePostProcessing& original = *Scene::FindFirst<MobilePostProcessing>();
-    ASSERT_FALSE(original.HasWork());
-
+/// A race's map with its camera's own effect at rest, and further effects of the same material on that camera.
+class PostProcessingTest : public testing::Test {
+protected:
     using Effect = MobilePostProcessing;
+
+    PostProcessingTest()
+    {
+        GameMap::LoadMapAsync(1, Sky::Day, {});
+        driver.Wait(6);
+        driver.frameSeconds = 0;
+        original = Scene::FindFirst<Effect>();
+    }
+
+    void TearDown() override { EXPECT_EQ(driver.TakeErrors(), std::vector<std::string>{}); }
+
+    Effect& AddEffect()
+    {
+        Effect& effect = original->Owner().AddComponent<Effect>();
+        effect.material = original->material;
+        return effect;
+    }
+
+    Driver driver{{.hasGraphics = true, .size = {320, 180}}};
+    Effect* original = nullptr;
+};
+
+TEST_F(PostProcessingTest, EveryEffectChangesThePictureAndNoneLeavesItAlone)
+{
+    ASSERT_FALSE(original->HasWork());
     const auto pictureWith = [&](void (*change)(Effect&)) {
-        Effect& effect = original.Owner().AddComponent<Effect>();
-        effect.material = original.material;
+        Effect& effect = AddEffect();
         change(effect);
         const Pixels picture = driver.Screenshot();
         DestroyImmediately(effect);
@@ -276,7 +271,21 @@ TEST(PostProcessingTest, EveryEffectChangesThePictureAndNoneLeavesItAlone)
         pictures.insert(pictureWith(change));
     EXPECT_EQ(pictures.size(), std::size(changes));
     EXPECT_TRUE(pictures.contains(pictureWith(changes[0])));
-    EXPECT_EQ(driver.TakeErrors(), std::vector<std::string>{});
+}
+
+TEST_F(PostProcessingTest, WhatOnlyTheFinishedPictureReadsMakesNoOtherProgramOfTheBlur)
+{
+    Effect& effect = AddEffect();
+    // As nitro blurs: a step and a double step, and the finished picture.
+    effect.Blur = true, effect.BlurAmount = 0.6f;
+    driver.Screenshot();
+    for (const auto change : {+[](Effect& on) { on.ChromaticAberration = true, on.Offset = 0.3f; },
+                              +[](Effect& on) { on.ImageFiltering = true, on.Saturation = -1; }}) {
+        const int compiled = Shader::VariantsCompiled();
+        change(effect);
+        driver.Screenshot();
+        EXPECT_EQ(Shader::VariantsCompiled(), compiled + 1);
+    }
 }
 
 } // namespace
