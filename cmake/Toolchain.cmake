@@ -17,7 +17,8 @@ endif()
 add_compile_options(-ffp-contract=off -Wall -Wextra -Wno-missing-field-initializers -Werror)
 # The standard library of Debian 12 trips this warning itself, in std::stable_sort.
 add_compile_options(-Wno-deprecated-declarations)
-add_link_options(-fuse-ld=mold)
+# Every program carries a build id, which keys what it keeps in the cache folder, such as the car pictures.
+add_link_options(-fuse-ld=mold -Wl,--build-id=sha1)
 
 if(OUTPACE_SANITIZE)
     add_compile_options(-fsanitize=address,undefined,fuzzer-no-link -fno-sanitize-recover=undefined -fno-omit-frame-pointer)

@@ -2,6 +2,7 @@
 #include "driver/Driver.h"
 #include "engine/assets/Resources.h"
 #include "engine/base/Files.h"
+#include "engine/device/Application.h"
 #include "engine/device/Screen.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Graphics.h"
@@ -157,6 +158,12 @@ TEST(RacerPictures, AnOpaqueOneIsTakenAgainUnderANewContext)
     const auto [opaque, green] = OpaqueAndGreen(picture->texture->Read());
     EXPECT_EQ(opaque, 1);
     EXPECT_GT(green, 0.1);
+}
+
+// A program without one would take the pictures that another build of the same version kept for its own.
+TEST(RacerPictures, TheirKeyHoldsTheProgramsBuildId)
+{
+    EXPECT_EQ(Application::BuildId().size(), 40u);
 }
 
 TEST(RacerPictures, AnOpaqueOneIsReadFromItsFileOnlyWhenTheFileIsWholeAndOfTheSameKey)
