@@ -86,16 +86,17 @@ void MobilePostProcessing::OnRenderImage(const Shared<RenderTexture>& source, co
 void MobilePostProcessing::WarmUp()
 {
     for (const bool blurs : {true, false}) {
+        material->SetKeyword(Names().blur, blurs);
+        // The blur's steps are the same with the distortion or without it.
+        if (blurs) {
+            WithStepKeywords(*material, [&] {
+                Graphics::WarmUp(*material, BlurPass);
+                Graphics::WarmUp(*material, DoubleBlurPass);
+            });
+        }
         for (const bool distorts : {true, false}) {
-            material->SetKeyword(Names().blur, blurs);
             material->SetKeyword(Names().distortion, distorts);
             Graphics::WarmUp(*material, FinalPass);
-            if (blurs) {
-                WithStepKeywords(*material, [&] {
-                    Graphics::WarmUp(*material, BlurPass);
-                    Graphics::WarmUp(*material, DoubleBlurPass);
-                });
-            }
         }
     }
 }
