@@ -160,8 +160,9 @@ TEST(RacerPictures, AnOpaqueOneIsTakenAgainUnderANewContext)
     EXPECT_GT(green, 0.1);
 }
 
-// A program without one would take the pictures that another build of the same version kept for its own.
-TEST(RacerPictures, TheirKeyHoldsTheProgramsBuildId)
+// Their key holds the build id: a program without one would take the pictures that another build of the same version
+// kept for its own.
+TEST(RacerPictures, TheProgramHasTheBuildIdThatKeysThem)
 {
     EXPECT_EQ(Application::BuildId().size(), 40u);
 }

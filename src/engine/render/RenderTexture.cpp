@@ -138,7 +138,7 @@ void RenderTexture::EndDrawing() const
 
 void RenderTexture::Upload() const
 {
-    image = {Gl::Image::Shape::Flat, size, nullptr, format};
+    image = {Gl::Image::Shape::Flat, size, nullptr, DeviceFormat()};
     // A remake writes it whole, or draws into it later, which makes the frame buffer then.
     if (!std::exchange(isWrittenWhole, false) && !IsRemadeOnUpload())
         surface = {image, size, HasDepth()};

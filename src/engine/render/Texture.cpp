@@ -29,7 +29,8 @@ Shared<Sprite> LoadSprite(const std::string& path)
 /// uses its own textures as it warms up, so what the scenes before it left behind goes first, and a race forgets none
 /// of its own that it draws now and then.
 constexpr int IdleFrames = 600;
-/// Past this the device forgets what it may. A race uses about 35 MiB of textures, home with the car pictures about 55.
+/// Past this the device forgets what it may. A race keeps 31 to 35 MiB of textures there, home 41 and the menus up to
+/// 49 as they open.
 constexpr std::size_t DefaultBudget = std::size_t{40} << 20;
 
 std::size_t budget = DefaultBudget;

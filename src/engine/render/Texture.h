@@ -57,8 +57,8 @@ public:
     /// Lets the device forget the pixels, and says how to make them again: called whenever the texture is back on the
     /// device, blank, after it was forgotten or its context closed, `remake` fills it (at once or over the next
     /// frames). A render texture comes back as the device gives it, with no frame buffer, so its remake writes it
-    /// whole at once, or draws into it later. A texture loaded from a file may be forgotten without this, as it reads
-    /// its file again.
+    /// whole at once, or draws into it later. A flat texture loaded from a file may be forgotten without this, as it
+    /// reads its file again.
     void MayForget(std::function<void()> remake);
     /// The share of the device that textures may take. Past it, each new one first makes room by letting go of the
     /// ones that may be forgotten and have not been used for a while, the longest unused first.
@@ -90,12 +90,16 @@ protected:
     /// What the device holds of it goes.
     virtual void Forget() const { image = {}; }
     void MarkUsed() const;
+    /// What it is kept as on the device.
+    virtual Gl::Image::Format DeviceFormat() const
+    {
+        return isOpaque ? Gl::Image::Format::Opaque16 : Gl::Image::Format::Rgba;
+    }
 
     Vec2i size;
     mutable Gl::Image image;
 
 private:
-    Gl::Image::Format DeviceFormat() const { return isOpaque ? Gl::Image::Format::Opaque16 : Gl::Image::Format::Rgba; }
     /// What the next draw reads it with.
     Gl::Sampling DrawnSampling() const
     {
@@ -157,6 +161,7 @@ public:
     void EndDrawing() const;
 
 private:
+    Gl::Image::Format DeviceFormat() const override { return format; }
     void Upload() const override;
     void Forget() const override;
     /// Made where it is first wanted, when the image was written whole.

@@ -214,6 +214,29 @@ TEST_F(RenderAssets, APictureWithMipmapsMakesRoomForThemToo)
     Texture::SetDeviceBudget(budget);
 }
 
+TEST_F(RenderAssets, AnOpaquePictureMakesRoomForTheHalfThatItTakes)
+{
+    constexpr Vec2i Side{16, 16};
+    const Shared<Texture> idle = Texture::Create(Pixels::Filled(Side, Color::Red));
+    int remade = 0;
+    idle->MayForget([&] { ++remade; });
+    const Shared<RenderTexture> opaque = RenderTexture::CreateOpaque(Side);
+    Open();
+    idle->Bind(0);
+    for (int frame = 0; frame <= 600; ++frame)
+        Time::BeginFrame();
+
+    // Room for its 16 bits a pixel, and not for 32.
+    const std::size_t budget = Texture::DeviceBudget();
+    const std::size_t before = Texture::BytesOnDevice();
+    Texture::SetDeviceBudget(before + Side.x * Side.y * 2);
+    opaque->Bind(0);
+    EXPECT_EQ(Texture::BytesOnDevice(), before + Side.x * Side.y * 2);
+    idle->Bind(0);
+    EXPECT_EQ(remade, 0);
+    Texture::SetDeviceBudget(budget);
+}
+
 TEST_F(RenderAssets, AWarmedSceneLetsGoPastTheBudgetOfWhatNeitherItNorTheFrameBeforeDrew)
 {
     const auto [behind, shown, own] = PutPictures<3>({"Behind", "Shown", "Own"});
