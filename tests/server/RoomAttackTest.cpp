@@ -100,16 +100,30 @@ TEST(RoomAttack, AFloodOfLoginsFromOneAddressLeavesRoomForEveryoneElse)
     RoomServer server{ServerHost, 0};
     const Peer attacker{AttackerHost, 0, server.Port()};
     constexpr int Logins = 16384;
-    int granted = 0;
+    std::vector<Bytes> credentials;
+    const auto take = [&](const Bytes& answer) {
+        if (answer.size() > 7 && answer[0] == 10 && answer[1] == 0)
+            credentials.push_back(Slice(answer, 2, 6));
+    };
     for (int device = 0; device < Logins; ++device) {
         attacker.Send(Signed(Of(10, Device(device))));
         while (const auto answer = attacker.Receive(0))
-            granted += answer->size() > 2 && answer->at(1) == 0;
+            take(*answer);
     }
     while (const auto answer = attacker.Receive(QuietMilliseconds))
-        granted += answer->size() > 2 && answer->at(1) == 0;
-    EXPECT_GT(granted, 0);
-    EXPECT_LE(granted, Rooms::HostLimits{}.clients);
+        take(*answer);
+    // A login takes a place once heard from.
+    int heard = 0;
+    const auto count = [&](const Bytes& answer) { heard += answer.size() > 2 && answer[0] == 1 && answer[1] == 0; };
+    for (const Bytes& token : credentials) {
+        attacker.Send(Of(1, token, 0, 0, 0, Little(8, 1)));
+        while (const auto answer = attacker.Receive(0))
+            count(*answer);
+    }
+    while (const auto answer = attacker.Receive(QuietMilliseconds))
+        count(*answer);
+    EXPECT_GT(heard, 0);
+    EXPECT_LE(heard, Rooms::HostLimits{}.clients);
 
     // Players at other addresses log in at once, each at its first request: more of them than one pace for all admits.
     constexpr int HonestPlayers = 8;

@@ -41,10 +41,23 @@ protected:
     Bytes LoginAnswer(uint16_t port) { return LoginAnswer({port, port}); }
     Bytes LoginAnswer(Rooms::Address from) { return Deliver(from, Signed(Of(10, Device))).at(from.port); }
 
+    /// Logs in and is heard, as a game does within a second.
     Peer Login()
     {
         ++lastPort;
-        return {lastPort, Slice(LoginAnswer(lastPort), 2, 6)};
+        const Peer peer{lastPort, Slice(LoginAnswer(lastPort), 2, 6)};
+        Ping(peer);
+        return peer;
+    }
+
+    /// The error of the login, or of the first datagram heard after it.
+    int8_t LogInAndBeHeard(Rooms::Address from)
+    {
+        const Bytes login = LoginAnswer(from);
+        if (login.at(1) != 0)
+            return static_cast<int8_t>(login.at(1));
+        return static_cast<int8_t>(
+            Deliver(from, Of(1, Slice(login, 2, 6), ClaimedSeat, Little(8, 1))).at(from.port).at(1));
     }
 
     Bytes Create(const Peer& peer, int capacity = 4, int joinTimeout = 10)
@@ -71,9 +84,13 @@ protected:
     bool IsMaster(const Peer& peer) { return Ping(peer).at(18) == 1; }
 
     Rooms::Instant now = 1'000'000ms;
-    Rooms::RoomService service{
-        *this,
-        {.clients = 20, .rooms = 2, .silence = 30s, .host = {.clients = 6, .loginBurst = 4, .loginInterval = 1s}}};
+    Rooms::RoomService service{*this,
+                               {.clients = 20,
+                                .unheard = 8,
+                                .rooms = 2,
+                                .silence = 30s,
+                                .unheardFor = 10s,
+                                .host = {.clients = 6, .loginBurst = 4, .loginInterval = 1s, .unheard = 3}}};
 
 private:
     void Send(Rooms::Address to, std::span<const uint8_t> datagram) override
@@ -183,7 +200,7 @@ TEST_F(RoomServiceTest, ForgeriesChangeNothingAndOnlyStrangersHearOfThem)
 
 TEST_F(RoomServiceTest, OneAddressHasItsShareOfLoginsAtItsPace)
 {
-    const auto error = [&](uint16_t port) { return static_cast<int8_t>(LoginAnswer({7, port}).at(1)); };
+    const auto error = [&](uint16_t port) { return LogInAndBeHeard({7, port}); };
     for (uint16_t port = 100; port < 104; ++port)
         EXPECT_EQ(error(port), 0) << port;
     EXPECT_EQ(error(104), -3);
@@ -204,6 +221,38 @@ TEST_F(RoomServiceTest, OneAddressHasItsShareOfLoginsAtItsPace)
     service.DropSilentClients(now);
     for (uint16_t port = 200; port < 204; ++port)
         EXPECT_EQ(error(port), 0) << port;
+}
+
+TEST_F(RoomServiceTest, LoginsNeverHeardFromHoldNoPlaceNorSpendAnAddresssPace)
+{
+    // Forged at one address, whose players never see the answers, and at many: more than the address's share and pace,
+    // and than all the places.
+    for (uint16_t port = 100; port < 160; ++port)
+        EXPECT_EQ(LoginAnswer({7, port}).at(1), 0);
+    for (uint32_t host = 1000; host < 1040; ++host)
+        LoginAnswer({host, 1});
+    EXPECT_EQ(service.ClientCount(), 8);
+    EXPECT_EQ(LogInAndBeHeard({7, 500}), 0) << "a player at the forged address";
+    EXPECT_EQ(LogInAndBeHeard({2000, 1}), 0) << "a player elsewhere";
+
+    // A repeat does not keep a forged login, and it goes after a while unheard.
+    now += 9s;
+    LoginAnswer({1039, 1});
+    now += 1s;
+    service.DropSilentClients(now);
+    EXPECT_EQ(service.ClientCount(), 2);
+
+    // Logins made at once take the address's pace as they are heard: the one beyond it goes, told that it has.
+    for (uint16_t port = 700; port < 702; ++port)
+        EXPECT_EQ(LogInAndBeHeard({8, port}), 0);
+    std::vector<Bytes> credentials;
+    for (uint16_t port = 600; port < 603; ++port)
+        credentials.push_back(Slice(LoginAnswer({8, port}), 2, 6));
+    for (uint16_t port = 600; port < 603; ++port) {
+        const Bytes ping = Of(1, credentials[port - 600], ClaimedSeat, Little(8, 1));
+        EXPECT_EQ(static_cast<int8_t>(Deliver({8, port}, ping).at(port).at(1)), port < 602 ? 0 : -2) << port;
+    }
+    EXPECT_EQ(service.ClientCount(), 6);
 }
 
 TEST_F(RoomServiceTest, LimitsHoldAndSilenceFreesThem)

@@ -21,17 +21,27 @@ uint32_t NewToken()
 Client* ClientRegistry::Login(Address from, const DeviceId& device, Instant now)
 {
     if (const auto known = byOrigin.find({from, device}); known != byOrigin.end()) {
-        known->second->lastHeard = now;
+        // A repeat keeps a client alive only once it has been heard, which a forger cannot do.
+        if (!known->second->arrival)
+            known->second->lastHeard = now;
         return known->second;
     }
-    if (clients.IsFull())
+    if (heardCount >= limit)
         return nullptr;
     Host& host = hosts[from.host];
-    if (!Admits(host, now))
+    if (!HasRoom(host, now))
         return nullptr;
-    Client& client = clients.Add([&](int16_t id) { return Client{from, device, NewToken(), id, now}; });
+    if (std::ssize(host.unheard) >= hostLimits.unheard)
+        RemoveOldest(host.unheard);
+    if (std::ssize(unheard) >= unheardLimit)
+        RemoveOldest(unheard);
+    Client& client = clients.Add([&](int16_t id) {
+        return Client{
+            .address = from, .device = device, .token = NewToken(), .id = id, .lastHeard = now, .arrival = ++arrivals};
+    });
     byOrigin.emplace(Origin{from, device}, &client);
-    ++host.clients;
+    unheard.emplace(client.arrival, client.id);
+    host.unheard.emplace(client.arrival, client.id);
     return &client;
 }
 
@@ -40,6 +50,18 @@ Client* ClientRegistry::Authenticate(Address from, uint32_t token, int16_t id, I
     Client* client = clients.Find(id);
     if (!client || client->token != token || client->address != from)
         return nullptr;
+    if (client->arrival) {
+        Host& host = hosts[from.host];
+        if (heardCount >= limit || !Admits(host, now)) {
+            Remove(*client);
+            return nullptr;
+        }
+        unheard.erase(client->arrival);
+        host.unheard.erase(client->arrival);
+        client->arrival = 0;
+        ++host.clients;
+        ++heardCount;
+    }
     client->lastHeard = now;
     return client;
 }
@@ -53,7 +75,14 @@ bool ClientRegistry::IsInUse(Address address) const
 
 void ClientRegistry::Remove(const Client& client)
 {
-    --hosts[client.address.host].clients;
+    Host& host = hosts[client.address.host];
+    if (client.arrival) {
+        unheard.erase(client.arrival);
+        host.unheard.erase(client.arrival);
+    } else {
+        --host.clients;
+        --heardCount;
+    }
     byOrigin.erase({client.address, client.device});
     clients.Erase(client.id);
 }
@@ -62,23 +91,47 @@ std::vector<Client*> ClientRegistry::SilentSince(Instant instant)
 {
     std::vector<Client*> silent;
     for (auto& [id, client] : clients)
-        if (client.lastHeard <= instant)
+        if (!client.arrival && client.lastHeard <= instant)
             silent.push_back(&client);
     return silent;
 }
 
+void ClientRegistry::ForgetUnheardSince(Instant instant)
+{
+    // In the order that they were made, which is that of their logins' instants.
+    while (!unheard.empty()) {
+        const Client* oldest = clients.Find(unheard.begin()->second);
+        if (oldest->lastHeard > instant)
+            return;
+        Remove(*oldest);
+    }
+}
+
 void ClientRegistry::ForgetIdleHosts(Instant now)
 {
-    std::erase_if(hosts, [&](const auto& entry) { return entry.second.clients == 0 && entry.second.paidUntil <= now; });
+    std::erase_if(hosts, [&](const auto& entry) {
+        const Host& host = entry.second;
+        return host.clients == 0 && host.unheard.empty() && host.paidUntil <= now;
+    });
+}
+
+bool ClientRegistry::HasRoom(const Host& host, Instant now) const
+{
+    const Instant paidUntil = std::max(host.paidUntil, now) + hostLimits.loginInterval;
+    return host.clients < hostLimits.clients && paidUntil - now <= hostLimits.loginBurst * hostLimits.loginInterval;
 }
 
 bool ClientRegistry::Admits(Host& host, Instant now) const
 {
-    const Instant paidUntil = std::max(host.paidUntil, now) + hostLimits.loginInterval;
-    if (host.clients >= hostLimits.clients || paidUntil - now > hostLimits.loginBurst * hostLimits.loginInterval)
+    if (!HasRoom(host, now))
         return false;
-    host.paidUntil = paidUntil;
+    host.paidUntil = std::max(host.paidUntil, now) + hostLimits.loginInterval;
     return true;
+}
+
+void ClientRegistry::RemoveOldest(const Arrivals& arrivals)
+{
+    Remove(*clients.Find(arrivals.begin()->second));
 }
 
 } // namespace Rooms

@@ -68,7 +68,11 @@ bool IsAddressed(const Client& member, MessageType type, int8_t target, const Cl
 } // namespace
 
 RoomService::RoomService(Outbox& outbox, const Limits& limits)
-    : outbox(outbox), silence(limits.silence), clients(limits.clients, limits.host), lobby(limits.rooms)
+    : outbox(outbox),
+      silence(limits.silence),
+      unheardFor(limits.unheardFor),
+      clients(limits.clients, limits.unheard, limits.host),
+      lobby(limits.rooms)
 {
 }
 
@@ -93,6 +97,7 @@ void RoomService::DropSilentClients(Instant now)
 {
     for (Client* client : clients.SilentSince(now - silence))
         Drop(*client);
+    clients.ForgetUnheardSince(now - unheardFor);
     clients.ForgetIdleHosts(now);
 }
 

@@ -16,9 +16,13 @@ public:
 
 struct Limits {
     int16_t clients = 16384;
+    /// Logins not yet heard from, beside the clients.
+    int16_t unheard = 8192;
     int16_t rooms = 4096;
     /// Longer than the minute after which a racing client gives the link up.
     std::chrono::seconds silence{75};
+    /// A game is heard from within a second of its login, and again every second, and asks again when unanswered.
+    std::chrono::seconds unheardFor{10};
     HostLimits host;
 };
 
@@ -55,6 +59,7 @@ private:
 
     Outbox& outbox;
     std::chrono::seconds silence;
+    std::chrono::seconds unheardFor;
     ClientRegistry clients;
     Lobby lobby;
     BufferWriter writer{MaxDatagramSize};
