@@ -69,14 +69,16 @@ void Account::LoadFromLocal()
 {
     LocalData& local = Local() = PrefsEx::GetObject<LocalData>(LocalDataKey);
     CheckSynced();
-    if (local.localProfile.Version() == 0) {
+    const bool isMigrating = local.localProfile.Version() == 0;
+    if (isMigrating)
         local.localProfile = PrefsEx::GetObject(LegacyProfileKey, local.localProfile);
-        PrefsEx::Delete(LegacyProfileKey);
-    }
     // The record has been emptied, and must not replace the server's copy.
     if (local.localProfile.netdata.IsNewerThanGame())
         local.recievedData = false;
     Profile::SetData(local.localProfile);
+    // The older record goes only once the new one holds what it held.
+    if (isMigrating && (!PrefsEx::GetUntypedJson(LegacyProfileKey) || SaveToLocal()))
+        PrefsEx::Delete(LegacyProfileKey);
     // Only a device that holds no account may take a new identifier.
     const bool hasAccount = !local.token.empty() || !local.serverProfie.username.empty();
     if (Device::IsIdentifierLost() && !hasAccount)

@@ -2,6 +2,7 @@
 
 #include "core/helpers/Utilities.h"
 #include "core/storage/PrefsEx.h"
+#include "data/account/Account.h"
 #include "data/config/GlobalConfig.h"
 #include "data/profile/Profile.h"
 #include "engine/device/Preferences.h"
@@ -94,5 +95,7 @@ void FreeBox::ShowReward() const
         GrantResource(*this, 0, NextAmount(*this, data.coinValues));
         break;
     }
+    // The box's wait is already saved, so the reward must be too: a kill while it is shown would lose it.
+    Account::SyncWidthServer(false);
     Popup_Rewards::Display();
 }

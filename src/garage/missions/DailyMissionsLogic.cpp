@@ -2,6 +2,7 @@
 
 #include "app/Game.h"
 #include "core/storage/SavedObject.h"
+#include "data/account/Account.h"
 #include "data/config/GlobalConfig.h"
 #include "data/config/PlayerJourney.h"
 #include "data/profile/Profile.h"
@@ -175,6 +176,8 @@ void ClaimReward(DailyMission& mission)
     mission.claimedReward = true;
     Save();
     Profile::Grant("challenges", "reward", mission.rewardGems, mission.rewardCoins);
+    // The claim is already saved, so the reward must be too: a kill while it is shown would lose it.
+    Account::SyncWidthServer(false);
     Popup_Rewards::AddResource(mission.rewardGems, mission.rewardCoins);
     Popup_Rewards::Display();
 }
