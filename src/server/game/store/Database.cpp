@@ -54,6 +54,22 @@ constexpr auto Schema = R"sql(
         UPDATE tallies SET players = players - 1 WHERE score = old.score;
     END;
 
+    -- The same for each block of arrivals, so that the players tied ahead of one are a sum over the blocks before
+    -- its own and a count within that block, however many hold the score.
+    CREATE TABLE IF NOT EXISTS tie_tallies (
+        score INTEGER NOT NULL,
+        block INTEGER NOT NULL,
+        players INTEGER NOT NULL,
+        PRIMARY KEY (score, block)) WITHOUT ROWID;
+    CREATE TRIGGER IF NOT EXISTS tie_tally_arrival AFTER INSERT ON standings BEGIN
+        INSERT INTO tie_tallies VALUES (new.score, new.arrival >> {tieBlockBits}, 1)
+            ON CONFLICT DO UPDATE SET players = players + 1;
+    END;
+    CREATE TRIGGER IF NOT EXISTS tie_tally_departure AFTER DELETE ON standings BEGIN
+        UPDATE tie_tallies SET players = players - 1
+            WHERE score = old.score AND block = old.arrival >> {tieBlockBits};
+    END;
+
     -- When each player's score last rose, in Unix seconds: the next rise waits for the next race.
     CREATE TABLE IF NOT EXISTS rises (
         account INTEGER PRIMARY KEY REFERENCES accounts,
@@ -108,7 +124,10 @@ const std::string& MadeForOwnerOnly(const std::string& path)
 Database::Database(const std::string& path)
     : connection{MadeForOwnerOnly(path), SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE, BusyTimeoutMilliseconds}
 {
-    connection.exec(Schema);
+    const bool tallysTies = Number("SELECT count(*) FROM sqlite_master WHERE name = 'tie_tallies'") != 0;
+    connection.exec(fmt::format(Schema, fmt::arg("tieBlockBits", TieBlockBits)));
+    if (!tallysTies)
+        Run("INSERT INTO tie_tallies SELECT score, arrival >> ?, count(*) FROM standings GROUP BY 1, 2", TieBlockBits);
     for (const auto& [table, name, definition] : AddedColumns)
         if (Number("SELECT count(*) FROM pragma_table_info(?) WHERE name = ?", table, name) == 0)
             connection.exec(fmt::format("ALTER TABLE {} ADD COLUMN {} {}", table, name, definition));

@@ -13,6 +13,9 @@ using AccountId = std::int64_t;
 using UnixSeconds = std::int64_t;
 using Row = SQLite::Statement;
 
+/// The players who share a score are also counted in blocks of 2 to the power of this many arrivals.
+constexpr int TieBlockBits = 10;
+
 /// The game server's SQLite file. Values reach SQL only as bound parameters. For one thread at a time; every failure
 /// throws `SQLite::Exception`.
 class Database {

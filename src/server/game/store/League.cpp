@@ -118,8 +118,12 @@ int League::PlayersFrom(std::int64_t score)
 
 int League::RankOf(const Standing& standing)
 {
-    const auto tiedAhead = database.Number("SELECT count(*) FROM standings WHERE score = ? AND arrival < ?",
-                                           standing.score, standing.arrival);
+    // Those who reached the score first: the whole blocks of arrivals before the player's, then the player's own.
+    const std::int64_t block = standing.arrival >> TieBlockBits;
+    const auto tiedAhead =
+        database.Number("SELECT (SELECT coalesce(sum(players), 0) FROM tie_tallies WHERE score = ?1 AND block < ?2) + "
+                        "(SELECT count(*) FROM standings WHERE score = ?1 AND arrival >= ?2 << ?3 AND arrival < ?4)",
+                        standing.score, block, TieBlockBits, standing.arrival);
     return PlayersFrom(std::int64_t{standing.score} + 1) + static_cast<int>(tiedAhead) + 1;
 }
 
