@@ -347,6 +347,19 @@ TEST_F(GameServerTest, GuessesAreSlowedForTheGuesserAndForTheTarget)
     EXPECT_EQ(Message(bystander, "transfer", Credentials(target)), "invalid_userpass");
     now += 4;
     EXPECT_EQ(Message(bystander, "transfer", Credentials(target)), "ok");
+
+    // An hour after the last of them, they are forgotten, whenever else somebody guessed wrong.
+    const Player other = Login(4);
+    const Player newcomer = Login(5);
+    const auto guessWrong = [&](const Player& who) {
+        return Message(who, "transfer", {{"username", newcomer.name}, {"password", "wrong"}});
+    };
+    now += 60 * 60 - 10;
+    guessWrong(other);
+    now += 11;
+    for (int guess = 0; guess < 4; ++guess)
+        EXPECT_EQ(guessWrong(guesser), "invalid_userpass");
+    EXPECT_EQ(Message(guesser, "transfer", Credentials(other)), "ok");
 }
 
 TEST_F(GameServerTest, AScorePostCountsOnceAndOnlyWhenSigned)

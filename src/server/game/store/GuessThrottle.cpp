@@ -9,6 +9,7 @@ constexpr int FreeGuesses = 5;
 constexpr int MaxDoublings = 6;
 constexpr UnixSeconds FirstWait = 4;
 constexpr UnixSeconds ForgetAfter = 60 * 60;
+constexpr UnixSeconds SweepEvery = 60;
 
 } // namespace
 
@@ -23,9 +24,14 @@ bool GuessThrottle::Allows(AccountId account, UnixSeconds now) const
 
 void GuessThrottle::NoteFailure(AccountId account, UnixSeconds now)
 {
-    std::erase_if(failures, [&](const auto& entry) { return now - entry.second.latest > ForgetAfter; });
+    // Now and then, and not at every guess: as many accounts may have guessed within the hour as there are.
+    if (now >= lastSweep + SweepEvery || now < lastSweep) {
+        std::erase_if(failures, [&](const auto& entry) { return now - entry.second.latest > ForgetAfter; });
+        lastSweep = now;
+    }
     Failures& record = failures[account];
-    record = {record.count + 1, now};
+    const int count = now - record.latest > ForgetAfter ? 0 : record.count;
+    record = {count + 1, now};
 }
 
 } // namespace GameServer

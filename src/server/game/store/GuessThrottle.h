@@ -20,6 +20,7 @@ private:
     };
 
     std::unordered_map<AccountId, Failures> failures;
+    UnixSeconds lastSweep = 0;
 };
 
 } // namespace GameServer
