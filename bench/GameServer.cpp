@@ -38,9 +38,11 @@ public:
         std::filesystem::remove_all(folder);
     }
 
+    /// From an address of the account's own, as players are at many.
     bool Post(int account, const char* path, const std::string& body) const
     {
         httplib::Client client{HostAndPort::Loopback, server->Http().port};
+        client.set_interface(fmt::format("127.1.{}.{}", account / 250 % 250, account % 250 + 1));
         client.set_tcp_nodelay(true);
         const auto reply = client.Post(path, {{"token", tokens[account]}}, body, "application/json");
         return reply && reply->body.starts_with(R"({"msg":"ok")");

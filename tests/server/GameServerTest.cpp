@@ -2,6 +2,7 @@
 #include "engine/base/Files.h"
 #include "server/Server.h"
 #include "server/game/api/ScoreHash.h"
+#include "server/game/store/AccountPace.h"
 #include "server/game/store/Friends.h"
 #include "server/game/store/League.h"
 
@@ -360,6 +361,21 @@ TEST_F(GameServerTest, GuessesAreSlowedForTheGuesserAndForTheTarget)
     for (int guess = 0; guess < 4; ++guess)
         EXPECT_EQ(guessWrong(guesser), "invalid_userpass");
     EXPECT_EQ(Message(guesser, "transfer", Credentials(other)), "ok");
+}
+
+TEST_F(GameServerTest, OneAddressMakesNewAccountsAtAPace)
+{
+    const auto login = [&](int device, const std::string& from) {
+        return Send("", "login", {{"game_id", BuildSettings::GameId}, {"device_id", DeviceId(device)}}, from)["msg"];
+    };
+    for (int device = 0; device < GameServer::AccountPace::Burst; ++device)
+        ASSERT_EQ(login(device, AttackerHost), "ok") << device;
+    EXPECT_EQ(login(1000, AttackerHost), "invalid_params");
+    EXPECT_EQ(login(0, AttackerHost), "ok") << "a known device";
+    EXPECT_EQ(login(1001, HonestHost), "ok") << "another address";
+    now += GameServer::AccountPace::Interval;
+    EXPECT_EQ(login(1000, AttackerHost), "ok");
+    EXPECT_EQ(login(1002, AttackerHost), "invalid_params");
 }
 
 TEST_F(GameServerTest, AScorePostCountsOnceAndOnlyWhenSigned)

@@ -38,7 +38,7 @@ std::string Api::Run(const Endpoint& endpoint, const HttpRequest& request, UnixS
     const Params params{request.body.value_or("{}")};
     const std::scoped_lock lock{mutex};
     auto transaction = store.database.Begin();
-    Call call{store, params, request.token, now};
+    Call call{store, params, request.token, now, request.remoteAddress};
     if (endpoint.access == Endpoint::Access::Players)
         call.caller = Required(store.accounts.FindByToken(request.token), InvalidToken);
     std::string data = endpoint.Answer(call);

@@ -12,7 +12,8 @@ struct Call {
     const Params& params;
     std::string_view token;
     UnixSeconds now = 0;
-    AccountId caller = 0; ///< Set for the endpoints that are for players only.
+    std::string_view from; ///< The caller's address.
+    AccountId caller = 0;  ///< Set for the endpoints that are for players only.
 
     /// The account that the parameter "username" names.
     AccountId NamedPlayer() const { return Required(store.accounts.FindByName(params.Line("username"))); }

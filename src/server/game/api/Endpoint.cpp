@@ -49,6 +49,8 @@ Json Login(const Call& call)
     Require(call.params.Line("game_id") == BuildSettings::GameId, UnknownGame);
     const std::string device = call.params.Line("device_id");
     Require(device.size() == DeviceIdLength && device.find_first_not_of("0123456789ABCDEFabcdef") == std::string::npos);
+    // A new device makes an account, which stays: one address makes them no faster than its players could.
+    Require(call.store.accounts.IsKnown(device) || call.store.newAccounts.Admits(call.from, call.now));
     return call.store.accounts.Login(device);
 }
 

@@ -92,6 +92,15 @@ std::string LocalAddress(MHD_Connection* connection)
     return text;
 }
 
+std::string RemoteAddress(MHD_Connection* connection)
+{
+    const MHD_ConnectionInfo* info = MHD_get_connection_info(connection, MHD_CONNECTION_INFO_CLIENT_ADDRESS);
+    char text[INET_ADDRSTRLEN] = {};
+    if (info && info->client_addr && info->client_addr->sa_family == AF_INET)
+        inet_ntop(AF_INET, &reinterpret_cast<const sockaddr_in*>(info->client_addr)->sin_addr, text, sizeof text);
+    return text;
+}
+
 std::string Header(MHD_Connection* connection, const char* name)
 {
     const char* value = MHD_lookup_connection_value(connection, MHD_HEADER_KIND, name);
@@ -204,11 +213,11 @@ private:
         const std::string_view verb = method;
         if (verb != MHD_HTTP_METHOD_GET && verb != MHD_HTTP_METHOD_POST)
             return Queue(connection, {MethodNotAllowed, {}, {}});
-        return Queue(
-            connection,
-            static_cast<Implementation*>(self)->Serve(
-                {path, verb == MHD_HTTP_METHOD_POST ? std::optional{std::move(exchange.body)} : std::nullopt,
-                 Header(connection, "token"), Header(connection, MHD_HTTP_HEADER_HOST), LocalAddress(connection)}));
+        return Queue(connection,
+                     static_cast<Implementation*>(self)->Serve(
+                         {path, verb == MHD_HTTP_METHOD_POST ? std::optional{std::move(exchange.body)} : std::nullopt,
+                          Header(connection, "token"), Header(connection, MHD_HTTP_HEADER_HOST),
+                          LocalAddress(connection), RemoteAddress(connection)}));
     }
 
     HttpReply Serve(const HttpRequest& request) const

@@ -13,8 +13,9 @@ struct HttpRequest {
     std::string path;                ///< Decoded, without the query.
     std::optional<std::string> body; ///< Nothing for a GET.
     std::string token;
-    std::string host;         ///< The Host header, as the caller sent it.
-    std::string localAddress; ///< This machine's address on the caller's connection.
+    std::string host;          ///< The Host header, as the caller sent it.
+    std::string localAddress;  ///< This machine's address on the caller's connection.
+    std::string remoteAddress; ///< The caller's.
 };
 
 struct HttpReply {

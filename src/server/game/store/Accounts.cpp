@@ -27,6 +27,12 @@ std::string Accounts::Login(std::string_view deviceId)
     return Token(account != 0 ? account : Create(device), device);
 }
 
+bool Accounts::IsKnown(std::string_view deviceId)
+{
+    return database.Number("SELECT count(*) FROM devices WHERE device_digest = ?", secret.Hash("device", deviceId)) !=
+           0;
+}
+
 std::optional<AccountId> Accounts::FindByToken(std::string_view token)
 {
     return Found(database.Number("SELECT account FROM devices WHERE token_digest = ?", TokenDigest(token)));

@@ -16,6 +16,8 @@ public:
 
     /// The device's token. A device without an account gets a new one.
     std::string Login(std::string_view deviceId);
+    /// Whether a login of the device would find its account, rather than make one.
+    bool IsKnown(std::string_view deviceId);
 
     std::optional<AccountId> FindByToken(std::string_view token);
     std::optional<AccountId> FindByName(const std::string& username);

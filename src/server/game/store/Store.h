@@ -1,5 +1,6 @@
 #pragma once
 
+#include "server/game/store/AccountPace.h"
 #include "server/game/store/Accounts.h"
 #include "server/game/store/Friends.h"
 #include "server/game/store/GuessThrottle.h"
@@ -27,6 +28,7 @@ struct Store {
     Marks marks{database};
     Friends friends{database};
     GuessThrottle guesses;
+    AccountPace newAccounts;
 };
 
 } // namespace GameServer

@@ -1,0 +1,27 @@
+#pragma once
+
+#include "server/game/store/Database.h"
+
+#include <string>
+#include <string_view>
+#include <unordered_map>
+
+namespace GameServer {
+
+/// How fast one address may make new accounts, which cost nothing and stay: in a burst of a few hundred, as the
+/// players behind one router or carrier each install the game, and then one every few seconds. Kept in memory only.
+class AccountPace {
+public:
+    static constexpr int Burst = 200;
+    static constexpr UnixSeconds Interval = 6;
+
+    /// Takes one new account from the address's pace, when it has one left.
+    bool Admits(std::string_view address, UnixSeconds now);
+
+private:
+    /// For each address, the instant at which all that it used of its burst is back.
+    std::unordered_map<std::string, UnixSeconds> paidUntil;
+    UnixSeconds lastSweep = 0;
+};
+
+} // namespace GameServer
