@@ -225,13 +225,24 @@ TEST_F(RoomServiceTest, OneAddressHasItsShareOfLoginsAtItsPace)
 
 TEST_F(RoomServiceTest, LoginsNeverHeardFromHoldNoPlaceNorSpendAnAddresssPace)
 {
-    // Forged at one address, whose players never see the answers, and at many: more than the address's share and pace,
-    // and than all the places.
+    const auto heard = [&](Rooms::Address from, const Bytes& login) {
+        const Bytes ping = Of(1, Slice(login, 2, 6), ClaimedSeat, Little(8, 1));
+        return static_cast<int8_t>(Deliver(from, ping).at(from.port).at(1));
+    };
+    // Forged at one address, whose players never see the answers: more than its share, its pace and all the places.
+    // It takes the place of its own oldest, and the logins made elsewhere before it stay.
+    std::vector<Bytes> elsewhere;
+    for (uint32_t host = 3000; host < 3003; ++host)
+        elsewhere.push_back(LoginAnswer({host, 1}));
     for (uint16_t port = 100; port < 160; ++port)
         EXPECT_EQ(LoginAnswer({7, port}).at(1), 0);
+    EXPECT_EQ(service.ClientCount(), 6);
+    for (uint32_t host = 3000; host < 3003; ++host)
+        EXPECT_EQ(heard({host, 1}, elsewhere[host - 3000]), 0) << host;
+    // Forged at many, they take the places of the oldest of all.
     for (uint32_t host = 1000; host < 1040; ++host)
         LoginAnswer({host, 1});
-    EXPECT_EQ(service.ClientCount(), 8);
+    EXPECT_EQ(service.ClientCount(), 11);
     EXPECT_EQ(LogInAndBeHeard({7, 500}), 0) << "a player at the forged address";
     EXPECT_EQ(LogInAndBeHeard({2000, 1}), 0) << "a player elsewhere";
 
@@ -240,9 +251,10 @@ TEST_F(RoomServiceTest, LoginsNeverHeardFromHoldNoPlaceNorSpendAnAddresssPace)
     LoginAnswer({1039, 1});
     now += 1s;
     service.DropSilentClients(now);
-    EXPECT_EQ(service.ClientCount(), 2);
+    EXPECT_EQ(service.ClientCount(), 5);
 
-    // Logins made at once take the address's pace as they are heard: the one beyond it goes, told that it has.
+    // Logins made at once take the address's pace as they are heard: the one beyond it goes, told that there is no
+    // room.
     for (uint16_t port = 700; port < 702; ++port)
         EXPECT_EQ(LogInAndBeHeard({8, port}), 0);
     std::vector<Bytes> credentials;
@@ -250,9 +262,9 @@ TEST_F(RoomServiceTest, LoginsNeverHeardFromHoldNoPlaceNorSpendAnAddresssPace)
         credentials.push_back(Slice(LoginAnswer({8, port}), 2, 6));
     for (uint16_t port = 600; port < 603; ++port) {
         const Bytes ping = Of(1, credentials[port - 600], ClaimedSeat, Little(8, 1));
-        EXPECT_EQ(static_cast<int8_t>(Deliver({8, port}, ping).at(port).at(1)), port < 602 ? 0 : -2) << port;
+        EXPECT_EQ(static_cast<int8_t>(Deliver({8, port}, ping).at(port).at(1)), port < 602 ? 0 : -3) << port;
     }
-    EXPECT_EQ(service.ClientCount(), 6);
+    EXPECT_EQ(service.ClientCount(), 9);
 }
 
 TEST_F(RoomServiceTest, LimitsHoldAndSilenceFreesThem)

@@ -95,7 +95,7 @@ void FreeBox::ShowReward() const
         GrantResource(*this, 0, NextAmount(*this, data.coinValues));
         break;
     }
-    // The box's wait is already saved, so the reward must be too: a kill while it is shown would lose it.
+    // Saved at once: the box's wait may be saved already, and a kill while the reward is shown would lose it.
     Account::SyncWidthServer(false);
     Popup_Rewards::Display();
 }

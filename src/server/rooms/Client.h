@@ -28,7 +28,7 @@ struct Client {
     DeviceId device{};
     uint32_t token = 0;
     int16_t id = 0;
-    /// Since the login, for one not yet heard from.
+    /// For one not yet heard from, the instant of its login.
     Instant lastHeard{};
     /// Zero once heard from; until then, its place among the logins in the order that they were made.
     uint64_t arrival = 0;

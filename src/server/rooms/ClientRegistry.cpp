@@ -45,7 +45,7 @@ Client* ClientRegistry::Login(Address from, const DeviceId& device, Instant now)
     return &client;
 }
 
-Client* ClientRegistry::Authenticate(Address from, uint32_t token, int16_t id, Instant now)
+Client* ClientRegistry::Authenticate(Address from, uint32_t token, int16_t id, Instant now, bool& isTurnedAway)
 {
     Client* client = clients.Find(id);
     if (!client || client->token != token || client->address != from)
@@ -54,6 +54,7 @@ Client* ClientRegistry::Authenticate(Address from, uint32_t token, int16_t id, I
         Host& host = hosts[from.host];
         if (heardCount >= limit || !Admits(host, now)) {
             Remove(*client);
+            isTurnedAway = true;
             return nullptr;
         }
         unheard.erase(client->arrival);

@@ -3,6 +3,7 @@
 #include "server/rooms/Client.h"
 #include "server/rooms/IdTable.h"
 
+#include <cassert>
 #include <vector>
 
 namespace Rooms {
@@ -27,20 +28,22 @@ struct HostLimits {
 /// one, and it goes for good if it stays unheard for a while.
 class ClientRegistry {
 public:
+    /// Together the limits leave the wire's ids room to spare.
     ClientRegistry(int16_t limit, int16_t unheardLimit, const HostLimits& hostLimits)
         : clients(static_cast<int16_t>(limit + unheardLimit)),
           limit(limit),
           unheardLimit(unheardLimit),
           hostLimits(hostLimits)
     {
+        assert(limit > 0 && unheardLimit > 0 && hostLimits.unheard > 0 && limit + unheardLimit < INT16_MAX);
     }
 
     /// The same client for a repeated login; null when there is no place for a new one, or its address has had its
     /// share or its pace.
     Client* Login(Address from, const DeviceId& device, Instant now);
     /// Null unless token, id and address all belong to one client, which then counts as heard. A client heard for the
-    /// first time takes its place then; when there is none left for it, it goes and this is null.
-    Client* Authenticate(Address from, uint32_t token, int16_t id, Instant now);
+    /// first time takes its place then; when there is none left for it, it goes, this is null and `isTurnedAway` set.
+    Client* Authenticate(Address from, uint32_t token, int16_t id, Instant now, bool& isTurnedAway);
     /// Whether some client is logged in from this address and port.
     bool IsInUse(Address address) const;
     /// The client must be in no room.

@@ -87,8 +87,11 @@ void RoomService::Receive(Address from, std::span<const uint8_t> datagram, Insta
 
     const uint32_t token = request.ReadUint();
     const int16_t id = request.ReadShort();
-    if (Client* client = clients.Authenticate(from, token, id, now))
+    bool isTurnedAway = false;
+    if (Client* client = clients.Authenticate(from, token, id, now, isTurnedAway))
         Serve(type, *client, request, now);
+    else if (isTurnedAway)
+        Refuse(from, type, Error::IsFull);
     else if (!clients.IsInUse(from))
         Refuse(from, type, Error::Expired);
 }

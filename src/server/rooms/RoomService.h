@@ -30,6 +30,7 @@ struct Limits {
 /// It takes any bytes from anybody and throws nothing at them. A malformed datagram is dropped unanswered; one whose
 /// token, id and address are not those of one client is answered `Expired`, unless a client is logged in from its
 /// address: that client would take the answer for its own and log itself out, so the datagram is dropped unanswered.
+/// The first datagram heard from a login that finds no place left for it is answered `IsFull`.
 /// Use it from one thread.
 class RoomService {
 public:

@@ -124,9 +124,10 @@ const std::string& MadeForOwnerOnly(const std::string& path)
 Database::Database(const std::string& path)
     : connection{MadeForOwnerOnly(path), SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE, BusyTimeoutMilliseconds}
 {
-    const bool tallysTies = Number("SELECT count(*) FROM sqlite_master WHERE name = 'tie_tallies'") != 0;
     connection.exec(fmt::format(Schema, fmt::arg("tieBlockBits", TieBlockBits)));
-    if (!tallysTies)
+    // A file from before the ties were counted by blocks, even one whose upgrade stopped half-way: once counted, a
+    // block keeps its row when its players leave.
+    if (Number("SELECT count(*) FROM tie_tallies") == 0)
         Run("INSERT INTO tie_tallies SELECT score, arrival >> ?, count(*) FROM standings GROUP BY 1, 2", TieBlockBits);
     for (const auto& [table, name, definition] : AddedColumns)
         if (Number("SELECT count(*) FROM pragma_table_info(?) WHERE name = ?", table, name) == 0)
