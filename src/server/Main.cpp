@@ -57,6 +57,10 @@ int main(int argc, char** argv)
     app.add_option("--data", options.dataFolder, "The folder that holds the accounts")->type_name("DIR")->required();
     AddAddressOption(app, "--http", options.http, "Where the game server listens; port 0 takes a free one");
     AddAddressOption(app, "--rooms", options.rooms, "Where the room server listens, over UDP");
+    app.add_option("--proxy", options.proxy,
+                   "The IPv4 address of a proxy in front, whose X-Forwarded-For header names each caller")
+        ->type_name("ADDRESS")
+        ->check(CLI::ValidIPV4);
     CLI11_PARSE(app, argc, argv);
 
     try {

@@ -55,8 +55,10 @@ struct Server::Services {
           rooms{roomsPlace.host, roomsPlace.port},
           files{options.dataFolder, options.contentFolder + "/Server", {roomsPlace.host, rooms.Port()}},
           httpHost{httpPlace.host},
-          http{httpPlace.host, httpPlace.port,
-               [this](const GameServer::HttpRequest& request) { return Answer(request); }}
+          http{httpPlace.host,
+               httpPlace.port,
+               [this](const GameServer::HttpRequest& request) { return Answer(request); },
+               {.proxy = options.proxy}}
     {
     }
 

@@ -23,6 +23,8 @@ public:
         /// server does so, since its one device keeps its progress and gives it to a new account; another refuses to
         /// start, so that the database or its key can be restored.
         bool setsLostDatabaseAside = false;
+        /// The IPv4 address of a proxy in front, whose X-Forwarded-For names each caller; none when empty.
+        std::string proxy;
     };
 
     /// Both servers answer by the time it returns. Throws `std::runtime_error` when the data folder cannot be used or

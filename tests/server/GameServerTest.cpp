@@ -378,6 +378,26 @@ TEST_F(GameServerTest, OneAddressMakesNewAccountsAtAPace)
     EXPECT_EQ(login(1002, AttackerHost), "invalid_params");
 }
 
+TEST_F(GameServerTest, BehindAProxyACallerIsAtTheAddressThatTheProxyNames)
+{
+    options.proxy = HonestHost;
+    Restart();
+    const auto login = [&](int device, const std::string& from, const std::string& forwarded) {
+        const Json body{{"game_id", BuildSettings::GameId}, {"device_id", DeviceId(device)}};
+        const auto reply =
+            Client(from).Post("/login.php", {{"X-Forwarded-For", forwarded}}, body.dump(), "application/json");
+        return reply ? Json::parse(reply->body)["msg"] : "HTTP error";
+    };
+    constexpr int Burst = GameServer::AccountPace::Burst;
+    // The last address that the header names is the one that the proxy added.
+    for (int device = 0; device <= Burst; ++device)
+        ASSERT_EQ(login(device, HonestHost, fmt::format("198.51.100.7, 203.0.113.{}", device % 250)), "ok") << device;
+    // From anybody else, the header counts for nothing.
+    for (int device = 1000; device < 1000 + Burst; ++device)
+        ASSERT_EQ(login(device, AttackerHost, fmt::format("203.0.113.{}", device % 250)), "ok") << device;
+    EXPECT_EQ(login(2000, AttackerHost, "203.0.113.77"), "invalid_params");
+}
+
 TEST_F(GameServerTest, AScorePostCountsOnceAndOnlyWhenSigned)
 {
     const Player player = Login(1);

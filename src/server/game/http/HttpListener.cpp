@@ -92,19 +92,25 @@ std::string LocalAddress(MHD_Connection* connection)
     return text;
 }
 
-std::string RemoteAddress(MHD_Connection* connection)
+std::string Header(MHD_Connection* connection, const char* name)
+{
+    const char* value = MHD_lookup_connection_value(connection, MHD_HEADER_KIND, name);
+    return value ? value : "";
+}
+
+std::string RemoteAddress(MHD_Connection* connection, const std::string& proxy)
 {
     const MHD_ConnectionInfo* info = MHD_get_connection_info(connection, MHD_CONNECTION_INFO_CLIENT_ADDRESS);
     char text[INET_ADDRSTRLEN] = {};
     if (info && info->client_addr && info->client_addr->sa_family == AF_INET)
         inet_ntop(AF_INET, &reinterpret_cast<const sockaddr_in*>(info->client_addr)->sin_addr, text, sizeof text);
-    return text;
-}
-
-std::string Header(MHD_Connection* connection, const char* name)
-{
-    const char* value = MHD_lookup_connection_value(connection, MHD_HEADER_KIND, name);
-    return value ? value : "";
+    if (proxy.empty() || text != proxy)
+        return text;
+    const std::string forwarded = Header(connection, "X-Forwarded-For");
+    std::string last = forwarded.substr(forwarded.rfind(',') + 1);
+    std::erase_if(last, [](char letter) { return letter == ' ' || letter == '\t'; });
+    in_addr parsed{};
+    return inet_pton(AF_INET, last.c_str(), &parsed) == 1 ? last : text;
 }
 
 /// A body of undeclared length is counted as it comes.
@@ -143,6 +149,7 @@ public:
     Implementation(const std::string& host, std::uint16_t wantedPort, HttpListener::Handler handler,
                    const HttpLimits& limits)
         : handler{std::move(handler)},
+          proxy{limits.proxy},
           deadlines{limits.connectionTime},
           listening{Listen(host, wantedPort)},
           port{PortOf(listening)}
@@ -213,11 +220,12 @@ private:
         const std::string_view verb = method;
         if (verb != MHD_HTTP_METHOD_GET && verb != MHD_HTTP_METHOD_POST)
             return Queue(connection, {MethodNotAllowed, {}, {}});
-        return Queue(connection,
-                     static_cast<Implementation*>(self)->Serve(
-                         {path, verb == MHD_HTTP_METHOD_POST ? std::optional{std::move(exchange.body)} : std::nullopt,
-                          Header(connection, "token"), Header(connection, MHD_HTTP_HEADER_HOST),
-                          LocalAddress(connection), RemoteAddress(connection)}));
+        return Queue(
+            connection,
+            static_cast<Implementation*>(self)->Serve(
+                {path, verb == MHD_HTTP_METHOD_POST ? std::optional{std::move(exchange.body)} : std::nullopt,
+                 Header(connection, "token"), Header(connection, MHD_HTTP_HEADER_HOST), LocalAddress(connection),
+                 RemoteAddress(connection, static_cast<Implementation*>(self)->proxy)}));
     }
 
     HttpReply Serve(const HttpRequest& request) const
@@ -231,6 +239,7 @@ private:
     }
 
     HttpListener::Handler handler;
+    std::string proxy;
     Deadlines deadlines;
     int listening;
     std::uint16_t port;

@@ -15,7 +15,7 @@ struct HttpRequest {
     std::string token;
     std::string host;          ///< The Host header, as the caller sent it.
     std::string localAddress;  ///< This machine's address on the caller's connection.
-    std::string remoteAddress; ///< The caller's.
+    std::string remoteAddress; ///< The caller's, as the proxy in front tells it when there is one.
 };
 
 struct HttpReply {
@@ -39,6 +39,9 @@ struct HttpLimits {
     unsigned perAddress = 64;
     /// Open connections in all, further bounded by the process's file limit.
     unsigned total = 8192;
+    /// The IPv4 address of a proxy in front, if any: a request from it is from the last address that its
+    /// X-Forwarded-For header names, which the proxy adds. From anybody else the header counts for nothing.
+    std::string proxy;
 };
 
 /// Serves HTTP over IPv4 from an event loop on a few threads of its own, one request a connection, each bounded in
