@@ -26,9 +26,9 @@ Client* ClientRegistry::Login(Address from, const DeviceId& device, Instant now)
             known->second->lastHeard = now;
         return known->second;
     }
-    if (heardCount >= limit)
+    if (HeardCount() >= limit)
         return nullptr;
-    Host& host = hosts[from.host];
+    Host& host = HostAt(from.host);
     if (!HasRoom(host, now))
         return nullptr;
     if (std::ssize(host.unheard) >= hostLimits.unheard)
@@ -51,8 +51,8 @@ Client* ClientRegistry::Authenticate(Address from, uint32_t token, int16_t id, I
     if (!client || client->token != token || client->address != from)
         return nullptr;
     if (client->arrival) {
-        Host& host = hosts[from.host];
-        if (heardCount >= limit || !Admits(host, now)) {
+        Host& host = HostAt(from.host);
+        if (HeardCount() >= limit || !Admits(host, now)) {
             Remove(*client);
             isTurnedAway = true;
             return nullptr;
@@ -61,7 +61,6 @@ Client* ClientRegistry::Authenticate(Address from, uint32_t token, int16_t id, I
         host.unheard.erase(client->arrival);
         client->arrival = 0;
         ++host.clients;
-        ++heardCount;
     }
     client->lastHeard = now;
     return client;
@@ -76,13 +75,12 @@ bool ClientRegistry::IsInUse(Address address) const
 
 void ClientRegistry::Remove(const Client& client)
 {
-    Host& host = hosts[client.address.host];
+    Host& host = HostAt(client.address.host);
     if (client.arrival) {
         unheard.erase(client.arrival);
         host.unheard.erase(client.arrival);
     } else {
         --host.clients;
-        --heardCount;
     }
     byOrigin.erase({client.address, client.device});
     clients.Erase(client.id);
@@ -112,22 +110,18 @@ void ClientRegistry::ForgetIdleHosts(Instant now)
 {
     std::erase_if(hosts, [&](const auto& entry) {
         const Host& host = entry.second;
-        return host.clients == 0 && host.unheard.empty() && host.paidUntil <= now;
+        return host.clients == 0 && host.unheard.empty() && host.pace.IsRested(now);
     });
 }
 
 bool ClientRegistry::HasRoom(const Host& host, Instant now) const
 {
-    const Instant paidUntil = std::max(host.paidUntil, now) + hostLimits.loginInterval;
-    return host.clients < hostLimits.clients && paidUntil - now <= hostLimits.loginBurst * hostLimits.loginInterval;
+    return host.clients < hostLimits.clients && host.pace.HasRoom(now);
 }
 
 bool ClientRegistry::Admits(Host& host, Instant now) const
 {
-    if (!HasRoom(host, now))
-        return false;
-    host.paidUntil = std::max(host.paidUntil, now) + hostLimits.loginInterval;
-    return true;
+    return host.clients < hostLimits.clients && host.pace.Take(now);
 }
 
 void ClientRegistry::RemoveOldest(const Arrivals& arrivals)

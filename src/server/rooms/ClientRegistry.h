@@ -1,5 +1,6 @@
 #pragma once
 
+#include "server/Pace.h"
 #include "server/rooms/Client.h"
 #include "server/rooms/IdTable.h"
 
@@ -63,12 +64,16 @@ private:
     using Arrivals = std::map<uint64_t, int16_t>;
 
     struct Host {
+        explicit Host(const HostLimits& limits) : pace{limits.loginBurst, limits.loginInterval} {}
+
         int clients = 0;
-        /// The pace of new logins, as the instant at which all that the address used of its burst is back.
-        Instant paidUntil{};
+        /// Of its new logins.
+        Pace<Instant> pace;
         Arrivals unheard;
     };
 
+    Host& HostAt(uint32_t address) { return hosts.try_emplace(address, hostLimits).first->second; }
+    int HeardCount() const { return clients.Count() - static_cast<int>(unheard.size()); }
     /// Whether the host has a share left for one more login, at its pace.
     bool HasRoom(const Host& host, Instant now) const;
     /// Takes one login from the host's share, when it has one left.
@@ -78,7 +83,6 @@ private:
     IdTable<Client> clients;
     int16_t limit;
     int16_t unheardLimit;
-    int heardCount = 0;
     std::map<Origin, Client*> byOrigin;
     HostLimits hostLimits;
     std::map<uint32_t, Host> hosts;

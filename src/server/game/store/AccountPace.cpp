@@ -1,7 +1,5 @@
 #include "server/game/store/AccountPace.h"
 
-#include <algorithm>
-
 namespace GameServer {
 namespace {
 
@@ -12,15 +10,10 @@ constexpr UnixSeconds SweepEvery = 60;
 bool AccountPace::Admits(std::string_view address, UnixSeconds now)
 {
     if (now >= lastSweep + SweepEvery || now < lastSweep) {
-        std::erase_if(paidUntil, [&](const auto& entry) { return entry.second <= now; });
+        std::erase_if(paces, [&](const auto& entry) { return entry.second.IsRested(now); });
         lastSweep = now;
     }
-    UnixSeconds& paid = paidUntil[std::string{address}];
-    const UnixSeconds next = std::max(paid, now) + Interval;
-    if (next - now > Burst * Interval)
-        return false;
-    paid = next;
-    return true;
+    return paces.try_emplace(std::string{address}, Burst, Interval).first->second.Take(now);
 }
 
 } // namespace GameServer

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "server/Pace.h"
 #include "server/game/store/Database.h"
 
 #include <string>
@@ -19,8 +20,7 @@ public:
     bool Admits(std::string_view address, UnixSeconds now);
 
 private:
-    /// For each address, the instant at which all that it used of its burst is back.
-    std::unordered_map<std::string, UnixSeconds> paidUntil;
+    std::unordered_map<std::string, Pace<UnixSeconds>> paces;
     UnixSeconds lastSweep = 0;
 };
 
