@@ -145,7 +145,7 @@ public:
         for (int index = 0; index < count; ++index) {
             Player& player = players.emplace_back();
             player.device = DeviceId(index);
-            player.token = store.accounts.Login(player.device);
+            player.token = store.accounts.Login(player.device).value();
             player.address = Address(1, index / PlayersPerAddress);
             store.league.AddScore(*store.accounts.FindByToken(player.token), GameServer::League::StartScore, 0);
         }

@@ -57,7 +57,7 @@ private:
         store.league.Advance(std::time(nullptr));
         std::minstd_rand random{1};
         for (int device = 0; device < AccountCount; ++device) {
-            tokens.push_back(store.accounts.Login(DeviceId(device)));
+            tokens.push_back(store.accounts.Login(DeviceId(device)).value());
             const int gain = device % 2 == 0 ? 0 : static_cast<int>(random() % 8000) - 500;
             store.league.AddScore(*store.accounts.FindByToken(tokens.back()), GameServer::League::StartScore, gain);
         }

@@ -50,8 +50,8 @@ Json Login(const Call& call)
     const std::string device = call.params.Line("device_id");
     Require(device.size() == DeviceIdLength && device.find_first_not_of("0123456789ABCDEFabcdef") == std::string::npos);
     // A new device makes an account, which stays: one address makes them no faster than its players could.
-    Require(call.store.accounts.IsKnown(device) || call.store.newAccounts.Admits(call.from, call.now));
-    return call.store.accounts.Login(device);
+    return Required(
+        call.store.accounts.Login(device, [&] { return call.store.newAccounts.Admits(call.from, call.now); }));
 }
 
 /// Wrong guesses count against the caller and, since devices cost nothing, against the account that they aim at.

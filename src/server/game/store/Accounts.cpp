@@ -20,17 +20,14 @@ std::optional<AccountId> Found(AccountId id)
 
 } // namespace
 
-std::string Accounts::Login(std::string_view deviceId)
+std::optional<std::string> Accounts::Login(std::string_view deviceId, const std::function<bool()>& mayMakeOne)
 {
     const std::string device = secret.Hash("device", deviceId);
-    const AccountId account = database.Number("SELECT account FROM devices WHERE device_digest = ?", device);
-    return Token(account != 0 ? account : Create(device), device);
-}
-
-bool Accounts::IsKnown(std::string_view deviceId)
-{
-    return database.Number("SELECT count(*) FROM devices WHERE device_digest = ?", secret.Hash("device", deviceId)) !=
-           0;
+    if (const AccountId account = database.Number("SELECT account FROM devices WHERE device_digest = ?", device))
+        return Token(account, device);
+    if (!mayMakeOne())
+        return std::nullopt;
+    return Token(Create(device), device);
 }
 
 std::optional<AccountId> Accounts::FindByToken(std::string_view token)

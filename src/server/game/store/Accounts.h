@@ -3,6 +3,7 @@
 #include "server/game/store/Profile.h"
 #include "server/game/store/Secret.h"
 
+#include <functional>
 #include <optional>
 
 namespace GameServer {
@@ -14,10 +15,9 @@ class Accounts {
 public:
     Accounts(Database& database, const Secret& secret) : database{database}, secret{secret} {}
 
-    /// The device's token. A device without an account gets a new one.
-    std::string Login(std::string_view deviceId);
-    /// Whether a login of the device would find its account, rather than make one.
-    bool IsKnown(std::string_view deviceId);
+    /// The device's token. A device without an account gets a new one when `mayMakeOne` says so, and none otherwise.
+    std::optional<std::string>
+    Login(std::string_view deviceId, const std::function<bool()>& mayMakeOne = [] { return true; });
 
     std::optional<AccountId> FindByToken(std::string_view token);
     std::optional<AccountId> FindByName(const std::string& username);
