@@ -12,6 +12,7 @@
 #include <gtest/gtest.h>
 
 #include <csignal>
+#include <functional>
 
 namespace {
 
@@ -28,28 +29,42 @@ GameDriver::Options AsSavedIn(const TemporaryFolder& folder)
     return {.player = GameDriver::Player::AsSaved, .driver = {.folder = folder.Path()}};
 }
 
-/// A kill while the rewards of a claimed mission are shown, before the player closes them.
-TEST(SaveOrder, AMissionClaimedJustBeforeAKillIsPaidOrStillOpen)
+/// Plays a game that readies a reward with `prepare`, saves, grants it with `reward` and is killed while it is shown;
+/// answers the wallet as it was saved just before. The folder keeps what the kill left.
+std::string WalletBeforeAKilledReward(const TemporaryFolder& folder, const std::function<void(GameDriver&)>& prepare,
+                                      const std::function<void(GameDriver&)>& reward)
 {
-    const TemporaryFolder folder;
     const TemporaryFolder notes;
     const std::string noted = notes.Path() + "/wallet";
     const ChildProcess play{[&] {
         GameDriver game{{.driver = {.folder = folder.Path()}}};
+        prepare(game);
         Account::SaveToLocal();
         if (!Files::Write(noted, Wallet()))
             return false;
-        DailyMissionsLogic::ClaimReward(*DailyMissionsLogic::Missions().at(0));
-        game.Step(30);
+        reward(game);
         raise(SIGKILL);
         return false;
     }};
     EXPECT_FALSE(play.Succeeded());
-    ASSERT_TRUE(Files::Exists(noted));
+    return Files::Read(noted).value_or("");
+}
+
+/// A kill while the rewards of a claimed mission are shown, before the player closes them.
+TEST(SaveOrder, AMissionClaimedJustBeforeAKillIsPaidOrStillOpen)
+{
+    const TemporaryFolder folder;
+    const std::string before = WalletBeforeAKilledReward(
+        folder, [](GameDriver&) {},
+        [](GameDriver& game) {
+            DailyMissionsLogic::ClaimReward(*DailyMissionsLogic::Missions().at(0));
+            game.Step(30);
+        });
+    ASSERT_FALSE(before.empty());
 
     const GameDriver game{AsSavedIn(folder)};
     const Shared<DailyMission> mission = DailyMissionsLogic::Missions().at(0);
-    EXPECT_TRUE(!mission->claimedReward || Wallet() != *Files::Read(noted))
+    EXPECT_TRUE(!mission->claimedReward || Wallet() != before)
         << "claimed, but the balances are still " << Wallet() << " where the reward was " << mission->rewardGems
         << " gems and " << mission->rewardCoins << " coins";
 }
@@ -58,29 +73,22 @@ TEST(SaveOrder, AMissionClaimedJustBeforeAKillIsPaidOrStillOpen)
 TEST(SaveOrder, AFreeBoxOpenedJustBeforeAKillIsPaidOrStillOpen)
 {
     const TemporaryFolder folder;
-    const TemporaryFolder notes;
-    const std::string noted = notes.Path() + "/wallet";
-    const ChildProcess play{[&] {
-        GameDriver game{{.driver = {.folder = folder.Path()}}};
+    const auto openBoxes = [](GameDriver& game) {
         TimerManager::Remove(FreeBox::TimerOf(0));
         TimerManager::Save();
         game.Tap("State_Home/Map/FreeBoxes");
         game.Settle();
         game.DismissPopups();
-        Account::SaveToLocal();
-        if (!Files::Write(noted, Wallet()))
-            return false;
+    };
+    const std::string before = WalletBeforeAKilledReward(folder, openBoxes, [](GameDriver& game) {
         game.Tap("PitBox/Open");
         game.Await([&] { return game.TryFind("Popup_Rewards"); }, "the rewards");
-        raise(SIGKILL);
-        return false;
-    }};
-    EXPECT_FALSE(play.Succeeded());
-    ASSERT_TRUE(Files::Exists(noted));
+    });
+    ASSERT_FALSE(before.empty());
 
     const GameDriver game{AsSavedIn(folder)};
     const bool isOpened = TimerManager::GetRemainSeconds(FreeBox::TimerOf(0)) > 0;
-    EXPECT_TRUE(!isOpened || Wallet() != *Files::Read(noted)) << "opened, but the balances are still " << Wallet();
+    EXPECT_TRUE(!isOpened || Wallet() != before) << "opened, but the balances are still " << Wallet();
 }
 
 /// A profile that a game of the older kind kept under its own key is read at a launch that is killed before its first
