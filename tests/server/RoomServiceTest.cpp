@@ -50,14 +50,20 @@ protected:
         return peer;
     }
 
+    /// The error of a ping with the credentials of a login's answer.
+    int8_t PingError(Rooms::Address from, const Bytes& login)
+    {
+        return static_cast<int8_t>(
+            Deliver(from, Of(1, Slice(login, 2, 6), ClaimedSeat, Little(8, 1))).at(from.port).at(1));
+    }
+
     /// The error of the login, or of the first datagram heard after it.
     int8_t LogInAndBeHeard(Rooms::Address from)
     {
         const Bytes login = LoginAnswer(from);
         if (login.at(1) != 0)
             return static_cast<int8_t>(login.at(1));
-        return static_cast<int8_t>(
-            Deliver(from, Of(1, Slice(login, 2, 6), ClaimedSeat, Little(8, 1))).at(from.port).at(1));
+        return PingError(from, login);
     }
 
     Bytes Create(const Peer& peer, int capacity = 4, int joinTimeout = 10)
@@ -225,10 +231,6 @@ TEST_F(RoomServiceTest, OneAddressHasItsShareOfLoginsAtItsPace)
 
 TEST_F(RoomServiceTest, LoginsNeverHeardFromHoldNoPlaceNorSpendAnAddresssPace)
 {
-    const auto heard = [&](Rooms::Address from, const Bytes& login) {
-        const Bytes ping = Of(1, Slice(login, 2, 6), ClaimedSeat, Little(8, 1));
-        return static_cast<int8_t>(Deliver(from, ping).at(from.port).at(1));
-    };
     // Forged at one address, whose players never see the answers: more than its share, its pace and all the places.
     // It takes the place of its own oldest, and the logins made elsewhere before it stay.
     std::vector<Bytes> elsewhere;
@@ -238,7 +240,7 @@ TEST_F(RoomServiceTest, LoginsNeverHeardFromHoldNoPlaceNorSpendAnAddresssPace)
         EXPECT_EQ(LoginAnswer({7, port}).at(1), 0);
     EXPECT_EQ(service.ClientCount(), 6);
     for (uint32_t host = 3000; host < 3003; ++host)
-        EXPECT_EQ(heard({host, 1}, elsewhere[host - 3000]), 0) << host;
+        EXPECT_EQ(PingError({host, 1}, elsewhere[host - 3000]), 0) << host;
     // Forged at many, they take the places of the oldest of all.
     for (uint32_t host = 1000; host < 1040; ++host)
         LoginAnswer({host, 1});
@@ -257,13 +259,11 @@ TEST_F(RoomServiceTest, LoginsNeverHeardFromHoldNoPlaceNorSpendAnAddresssPace)
     // room.
     for (uint16_t port = 700; port < 702; ++port)
         EXPECT_EQ(LogInAndBeHeard({8, port}), 0);
-    std::vector<Bytes> credentials;
+    std::vector<Bytes> logins;
     for (uint16_t port = 600; port < 603; ++port)
-        credentials.push_back(Slice(LoginAnswer({8, port}), 2, 6));
-    for (uint16_t port = 600; port < 603; ++port) {
-        const Bytes ping = Of(1, credentials[port - 600], ClaimedSeat, Little(8, 1));
-        EXPECT_EQ(static_cast<int8_t>(Deliver({8, port}, ping).at(port).at(1)), port < 602 ? 0 : -3) << port;
-    }
+        logins.push_back(LoginAnswer({8, port}));
+    for (uint16_t port = 600; port < 603; ++port)
+        EXPECT_EQ(PingError({8, port}, logins[port - 600]), port < 602 ? 0 : -3) << port;
     EXPECT_EQ(service.ClientCount(), 9);
 }
 
