@@ -18,6 +18,12 @@ std::optional<HostAndPort> HostAndPort::Parse(std::string_view text)
     return error == std::errc{} && stop == end ? std::optional{place} : std::nullopt;
 }
 
+bool HostAndPort::IsDottedAddress(const std::string& host)
+{
+    in_addr address{};
+    return inet_pton(AF_INET, host.c_str(), &address) == 1;
+}
+
 HostAndPort HostAndPort::Resolved() const
 {
     const addrinfo wanted{.ai_family = AF_INET};

@@ -14,6 +14,8 @@ struct HostAndPort {
 
     /// Reads "HOST:PORT"; nothing when the text has another form.
     static std::optional<HostAndPort> Parse(std::string_view text);
+    /// Whether the text is an IPv4 address in dotted form, and no name.
+    static bool IsDottedAddress(const std::string& host);
 
     /// The same place with its host as a dotted IPv4 address. Throws `std::runtime_error` when the host has none.
     HostAndPort Resolved() const;

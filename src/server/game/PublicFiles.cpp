@@ -2,7 +2,6 @@
 
 #include "engine/base/Files.h"
 
-#include <arpa/inet.h>
 #include <nlohmann/json.hpp>
 
 namespace GameServer {
@@ -19,12 +18,6 @@ std::optional<std::string> NumberIn(std::string_view path, std::string_view pref
     const std::string digits{path.substr(prefix.size(), path.size() - prefix.size() - suffix.size())};
     const bool isNumber = digits.size() <= MaxDigits && digits.find_first_not_of("0123456789") == std::string::npos;
     return isNumber ? std::optional{digits} : std::nullopt;
-}
-
-bool IsDottedAddress(const std::string& host)
-{
-    in_addr address{};
-    return inet_pton(AF_INET, host.c_str(), &address) == 1;
 }
 
 } // namespace
@@ -70,7 +63,7 @@ std::string PublicFiles::RoomAddressFor(const HttpRequest& request) const
         return rooms.ToString();
     // The address that the caller asked for is right even through a router that forwards the ports.
     const std::string asked = request.host.substr(0, request.host.find(':'));
-    return HostAndPort{IsDottedAddress(asked) ? asked : request.localAddress, rooms.port}.ToString();
+    return HostAndPort{HostAndPort::IsDottedAddress(asked) ? asked : request.localAddress, rooms.port}.ToString();
 }
 
 } // namespace GameServer

@@ -1,6 +1,7 @@
 #include "server/game/http/HttpListener.h"
 
 #include "engine/base/Log.h"
+#include "server/HostAndPort.h"
 #include "server/game/http/Deadlines.h"
 
 #include <arpa/inet.h>
@@ -109,8 +110,7 @@ std::string RemoteAddress(MHD_Connection* connection, const std::string& proxy)
     const std::string forwarded = Header(connection, "X-Forwarded-For");
     std::string last = forwarded.substr(forwarded.rfind(',') + 1);
     std::erase_if(last, [](char letter) { return letter == ' ' || letter == '\t'; });
-    in_addr parsed{};
-    return inet_pton(AF_INET, last.c_str(), &parsed) == 1 ? last : text;
+    return HostAndPort::IsDottedAddress(last) ? last : text;
 }
 
 /// A body of undeclared length is counted as it comes.
