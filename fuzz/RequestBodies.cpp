@@ -46,9 +46,9 @@ private:
     {
         Store store{folder};
         const std::string device(32, 'A');
-        const std::string token = store.accounts.Login(device);
+        const std::string token = store.accounts.Login(device).value();
         const std::string other =
-            store.accounts.ProfileOf(*store.accounts.FindByToken(store.accounts.Login("other"))).username;
+            store.accounts.ProfileOf(*store.accounts.FindByToken(store.accounts.Login("other").value())).username;
         const auto add = [&](const std::string& endpoint, const std::string& members) {
             requests.push_back({"/" + endpoint + ".php", "{" + members + "}", token});
         };
